@@ -1,0 +1,5 @@
+# frontend/, world/, items/ and ui/ call one another: one library target.
+zor_layer(client
+  DIRS ${PROJECT_SOURCE_DIR}/frontend ${PROJECT_SOURCE_DIR}/world
+       ${PROJECT_SOURCE_DIR}/items ${PROJECT_SOURCE_DIR}/ui
+  DEPS net protocol models engine)

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/quaternion.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(MathTest, EulerAppliesZThenXThenYLeftHanded) {
+    // Yaw of 90 degrees turns forward (z) to the right (x) in a left-handed, y-up frame.
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+    // Pitch of 90 degrees turns forward to down.
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
+    ExpectNear(Quaternion::Euler(30, 45, 60).eulerAngles(), Vector3(30, 45, 60));
+}
+
+TEST(MathTest, LookRotationFacesTheDirection) {
+    Vector3 dir = Vector3(1, 0, 1).normalized();
+    ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir);
+}
+
+TEST(MathTest, SaturatingCastClampsAndTruncates) {
+    EXPECT_EQ(engine::SaturatingCast<std::uint16_t>(70000.0), 65535);
+    EXPECT_EQ(engine::SaturatingCast<std::uint16_t>(-3.0), 0);
+    EXPECT_EQ(engine::SaturatingCast<int>(-2.9), -2);
+    EXPECT_EQ(engine::SaturatingCast<int>(std::nan("")), 0);
+}
+
+}  // namespace

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
+#include "tests/engine/expect_near.h"
 
 namespace {
 
 using engine::Quaternion;
 using engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using engine::testing::ExpectNear;
 
 TEST(MathTest, EulerAppliesZThenXThenYLeftHanded) {
     // Yaw of 90 degrees turns forward (z) to the right (x) in a left-handed, y-up frame.

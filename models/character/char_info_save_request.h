@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+#include "models/data/json_property.h"
+#include "models/items/item_info.h"
+#include "models/shared/date_time.h"
+#include "models/shared/s_native_id.h"
+
+namespace ZOR::Mobile::GameModels::DTM {
+
+// A character's state to save; maps by full identifier, positions as arrays.
+struct CharInfoSaveRequest {
+    std::string UserId;
+    std::string CharId;
+    std::uint16_t Level = 0;
+    std::uint8_t StarGate = 0;
+    std::vector<std::shared_ptr<Item::ItemInfo>> EquippedItemsData;
+    std::vector<std::shared_ptr<Item::ItemInfo>> InventoryItemsData;
+    SNativeID SaveMap;
+    std::vector<float> SavePos;
+    SNativeID ReturnMap;
+    std::vector<float> ReturnPos;
+    std::int64_t Experience = 0;
+    std::uint16_t StatsPoints = 0;
+    std::uint32_t SkillPoints = 0;
+    std::int64_t Money = 0;
+    std::uint16_t ChaPower = 0;
+    std::uint16_t ChaDex = 0;
+    std::uint16_t ChaIntel = 0;
+    std::uint16_t ChaStrong = 0;
+    std::uint16_t ChaSpirit = 0;
+    std::uint16_t ChaStamina = 0;
+
+    static auto JsonProperties() {
+        using R = CharInfoSaveRequest;
+        using Json::Member;
+        return std::tuple{Member("UserId", &R::UserId),
+                          Member("CharId", &R::CharId),
+                          Member("Level", &R::Level),
+                          Member("StarGate", &R::StarGate),
+                          Member("EquippedItemsData", &R::EquippedItemsData),
+                          Member("InventoryItemsData", &R::InventoryItemsData),
+                          Member("SaveMap", &R::SaveMap),
+                          Member("SavePos", &R::SavePos),
+                          Member("ReturnMap", &R::ReturnMap),
+                          Member("ReturnPos", &R::ReturnPos),
+                          Member("Experience", &R::Experience),
+                          Member("StatsPoints", &R::StatsPoints),
+                          Member("SkillPoints", &R::SkillPoints),
+                          Member("Money", &R::Money),
+                          Member("ChaPower", &R::ChaPower),
+                          Member("ChaDex", &R::ChaDex),
+                          Member("ChaIntel", &R::ChaIntel),
+                          Member("ChaStrong", &R::ChaStrong),
+                          Member("ChaSpirit", &R::ChaSpirit),
+                          Member("ChaStamina", &R::ChaStamina)};
+    }
+};
+
+}  // namespace ZOR::Mobile::GameModels::DTM

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "models/definitions/item_database_object.h"
+#include "models/definitions/item_object.h"
+
+namespace ZOR::Mobile::GameEntitiesDTM {
+
+// The item definition lookup every panel, handler and rule uses.
+class ItemScptTable {
+public:
+    std::shared_ptr<ItemDatabaseObject> database;
+
+    // The first definition in database order whose identifier is (midId, subId); none when
+    // nothing matches, for the empty identifier (65535, 65535) and without a database. The
+    // definition lives as long as the database.
+    const ItemObject* GetItemObject(std::int32_t midId, std::int32_t subId) const;
+};
+
+}  // namespace ZOR::Mobile::GameEntitiesDTM

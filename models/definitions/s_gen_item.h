@@ -21,7 +21,7 @@ struct SGenNum {
     }
 };
 
-// A drop specification group with its chance.
+// A group of drop entries with its chance.
 struct SGItemSpec {
     std::int16_t specId = 0;
     float fRateLow = 0.0f;  // never in a data file

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-echo "There is no runnable program yet: the game-data tool and the client come later."
+cmake --preset default >/dev/null && cmake --build --preset default --target gamedata && exec build/default/app/gamedata check data

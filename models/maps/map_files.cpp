@@ -1,0 +1,71 @@
+#include "models/maps/map_files.h"
+
+#include <limits>
+
+#include "models/constants/file_define.h"
+#include "models/helpers/file_helper.h"
+
+namespace ZOR::Mobile::GameModels {
+
+namespace fs = std::filesystem;
+
+fs::path MapFiles::GameDataFolder(const fs::path& dataFolder) {
+    return dataFolder / "Resources" / "_ZORServer" / "Data" / "GLogic";
+}
+
+fs::path MapFiles::MapMeshFolder(const fs::path& dataFolder) {
+    return dataFolder / "Resources" / "_ZORServer" / "Data" / "Map";
+}
+
+Helper::OperationResult<MapRoot> MapFiles::ReadCatalogue(const fs::path& fullPath) {
+    return Helper::FileHelper::ReadJsonFile<MapRoot>(
+        fullPath / std::string(Constants::FileDefine::MapListFilename));
+}
+
+bool MapFiles::IsSafeLevelFileName(std::string_view levelFile) {
+    for (char c : levelFile) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+Helper::OperationResult<MapInfo> MapFiles::ReadLevel(const fs::path& levelFolderPath,
+                                                     std::string_view levelFile) {
+    if (!IsSafeLevelFileName(levelFile)) {
+        Helper::OperationResult<MapInfo> refused;
+        refused.Message = "The level file name '" + std::string(levelFile) +
+                          "' may hold only letters, digits, '_' and '-'.";
+        return refused;
+    }
+    return Helper::FileHelper::ReadJsonFile<MapInfo>(levelFolderPath /
+                                                     (std::string(levelFile) + ".json"));
+}
+
+std::string MapFiles::InvalidLevelMessage(const Map& map, std::string_view error) {
+    return "Invalid Level File for Map: " + map.MapName + ". Main Error: " + std::string(error);
+}
+
+void MapFiles::AttachLevel(Map& map, GameModels::MapInfo info) {
+    map.MapInfo = std::move(info);
+    const auto& crows = map.MapInfo->MapCrowList;
+    if (crows && !crows->CrowList.empty()) {
+        map.HasCrows = true;
+        const size_t count = crows->CrowList.size();
+        map.CrowsCount = count > static_cast<size_t>(std::numeric_limits<std::int32_t>::max())
+                             ? std::numeric_limits<std::int32_t>::max()
+                             : static_cast<std::int32_t>(count);
+    }
+}
+
+const Map* MapFiles::FindMap(const std::vector<Map>& maps, const SNativeID& id) {
+    for (const Map& map : maps) {
+        if (map.MapMidSid.IsEqual(id))
+            return &map;
+    }
+    return nullptr;
+}
+
+}  // namespace ZOR::Mobile::GameModels

@@ -1,0 +1,45 @@
+#include "models/tools/world_obj_exporter.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/platform/application.h"
+#include "models/maps/map_files.h"
+#include "models/tools/map_world_mesh.h"
+#include "models/tools/obj_mesh_writer.h"
+
+namespace ZOR::Mobile::GameModels {
+
+std::string WorldObjExporter::FormatVector3(engine::Vector3 vector) {
+    return ObjMeshWriter::FormatVector3(vector);
+}
+
+MapMesh WorldObjExporter::WorldMesh(const engine::GameObject& object) {
+    const auto* component = object.GetComponent<MapWorldMesh>();
+    if (!component || !component->mesh)
+        throw std::runtime_error("The map world object " + object.name() + " carries no mesh.");
+    MapMesh mesh;
+    mesh.vertices = component->mesh->vertices;
+    mesh.normals = component->mesh->normals;
+    mesh.triangles = component->mesh->triangles;
+    mesh.position = object.transform().position();
+    mesh.rotation = object.transform().rotation();
+    mesh.scale = object.transform().lossyScale();
+    return mesh;
+}
+
+std::filesystem::path WorldObjExporter::ExportWorld() {
+    if (!mapWorld)
+        throw std::runtime_error("ExportWorld: no map world object is set.");
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    if (!MapFiles::IsSafeLevelFileName(scene) || scene.empty())
+        throw std::runtime_error("ExportWorld: the scene name '" + scene + "' cannot name a file.");
+    const auto path = MapFiles::MapMeshFolder(engine::Application::dataPath()) / (scene + ".obj");
+    ObjMeshWriter::WriteFile(path, mapWorld->name(), WorldMesh(*mapWorld));
+    engine::Log::Info("Object exported successfully.");
+    return path;
+}
+
+}  // namespace ZOR::Mobile::GameModels

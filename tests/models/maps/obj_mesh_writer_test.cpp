@@ -1,0 +1,103 @@
+#include "models/tools/obj_mesh_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <sstream>
+
+#include "tests/models/maps/temp_folder.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Vector3;
+using ZOR::Mobile::GameModels::MapMesh;
+using ZOR::Mobile::GameModels::ObjMeshWriter;
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+MapMesh OneTriangle() {
+    MapMesh mesh;
+    mesh.vertices = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    mesh.normals = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}};
+    mesh.triangles = {0, 1, 2};
+    return mesh;
+}
+
+TEST(ObjMeshWriter, OneTriangleMatchesTheGoldenFile) {
+    ZorTest::TempFolder dir;
+    const auto path = dir.path() / "Plain.obj";
+    ObjMeshWriter::WriteFile(path, "Ground", OneTriangle());
+    EXPECT_EQ(ReadAll(path), ReadAll(std::filesystem::path(ZOR_SOURCE_DIR) /
+                                     "tests/models/maps/golden/one_triangle.obj"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Plain.obj.tmp"));
+}
+
+TEST(ObjMeshWriter, FormatsVectorsWithAPointInAnyLocale) {
+    EXPECT_EQ(ObjMeshWriter::FormatVector3({1.5f, -2.25f, 0}), "-1.500000 -2.250000 0.000000");
+    EXPECT_EQ(ObjMeshWriter::FormatVector3({0, 0.0000004f, -0.0000006f}),
+              "0.000000 0.000000 -0.000001");
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        EXPECT_EQ(ObjMeshWriter::FormatVector3({1.5f, 2, 3}), "-1.500000 2.000000 3.000000");
+        std::setlocale(LC_ALL, saved.c_str());
+    }
+}
+
+TEST(ObjMeshWriter, PlacesTheMeshInWorldSpace) {
+    MapMesh mesh = OneTriangle();
+    mesh.vertices = {{1, 0, 0}, {0, 0, 1}, {0, 0, 0}};
+    mesh.normals = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    mesh.position = {10, 1, 0};
+    mesh.rotation = Quaternion::Euler(0, 90, 0);
+    mesh.scale = {2, 2, 2};
+    std::ostringstream out;
+    ObjMeshWriter::Write(out, "World", mesh);
+    // (1, 0, 0) scaled to 2, turned 90 degrees about y to (0, 0, -2), moved to (10, 1, -2);
+    // the unit normal stays unit length whatever the scale.
+    EXPECT_NE(out.str().find("v -10.000000 1.000000 -2.000000\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("vn 0.000000 0.000000 -1.000000\n"), std::string::npos) << out.str();
+}
+
+TEST(ObjMeshWriter, MeshWithoutNormalsWritesPlainFaces) {
+    MapMesh mesh = OneTriangle();
+    mesh.normals.clear();
+    std::ostringstream out;
+    ObjMeshWriter::Write(out, "Bare", mesh);
+    EXPECT_EQ(out.str(),
+              "# Object: Bare\n"
+              "v -1.000000 2.000000 3.000000\n"
+              "v -4.000000 5.000000 6.000000\n"
+              "v -7.000000 8.000000 9.000000\n"
+              "f 1 3 2\n");
+}
+
+TEST(ObjMeshWriter, RefusesBrokenMeshes) {
+    MapMesh outOfRange = OneTriangle();
+    outOfRange.triangles = {0, 1, 3};
+    MapMesh fewNormals = OneTriangle();
+    fewNormals.normals.pop_back();
+    MapMesh partial = OneTriangle();
+    partial.triangles = {0, 1};
+    for (const MapMesh* m : {&outOfRange, &fewNormals, &partial}) {
+        std::ostringstream out;
+        EXPECT_THROW(ObjMeshWriter::Write(out, "x", *m), std::invalid_argument);
+    }
+    ZorTest::TempFolder dir;
+    EXPECT_THROW(ObjMeshWriter::WriteFile(dir.path() / "Map" / "a.obj", "x", OneTriangle()),
+                 std::runtime_error);
+    EXPECT_THROW(ObjMeshWriter::WriteFile(dir.path() / "b.obj", "x", outOfRange),
+                 std::invalid_argument);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "world/maps/gameplay_ui_holder.h"
+
+#include "engine/core/singleton.h"
+
+engine::Ref<GameplayUiHolder> GameplayUiHolder::instance;
+
+void GameplayUiHolder::Awake() {
+    engine::KeepFirstInstance(instance, *this);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+
+#include "protocol/messages/i_message_data.h"
+#include "protocol/msgpack/message_pack_formatter.h"
+
+namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface {
+
+// The union every message travels in: an array of the key (always the five-byte int32 form)
+// and the concrete class's body. No message, or a class without a key, is nil.
+class IMessageDataFormatter final
+    : public IMessagePackFormatter<::ZOR::Mobile::Server::Shared::Interface::IMessageData> {
+public:
+    using IMessageData = ::ZOR::Mobile::Server::Shared::Interface::IMessageData;
+
+    static constexpr const char* InvalidUnionText =
+        "Invalid Union data was detected. Type:global::ZOR.Mobile.Server.Shared.Interface."
+        "IMessageData";
+
+    IMessageDataFormatter();
+
+    void Serialize(MessagePackWriter& writer, const IMessageData* value,
+                   const MessagePackSerializerOptions& options) const override;
+    // Nothing for nil and for a key without a class (whose body is skipped).
+    std::unique_ptr<IMessageData> Deserialize(
+        MessagePackReader& reader, const MessagePackSerializerOptions& options) const override;
+
+private:
+    // Filled once; read by every thread afterwards.
+    std::unordered_map<std::type_index, std::pair<std::int32_t, std::int32_t>> typeToKeyAndJumpMap;
+    std::unordered_map<std::int32_t, std::int32_t> keyToJumpMap;
+};
+
+}  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

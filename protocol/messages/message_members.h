@@ -1,0 +1,28 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "protocol/messages/enums/chat_type.h"
+#include "protocol/messages/enums/response_statuses.h"
+#include "protocol/messages/i_message_data.h"
+#include "protocol/msgpack/message_pack_object.h"
+
+namespace ZOR::Mobile::Server::Shared::Models {
+
+// Members that may travel as nil: no text, no record, no array.
+using Text = std::optional<std::string>;
+template <class T>
+using Record = std::optional<T>;
+template <class T>
+using Array = std::optional<std::vector<T>>;
+
+// Each message's wire positions stand beside it as MessagePackKeys, a template constrained to
+// its one class: it is only compiled where a formatter of the class is made, not in every
+// includer.
+
+}  // namespace ZOR::Mobile::Server::Shared::Models

@@ -1,0 +1,160 @@
+#include "protocol/msgpack/lz4_envelope.h"
+
+#include <lz4.h>
+
+#include <exception>
+
+#include "protocol/msgpack/message_pack_reader.h"
+#include "protocol/msgpack/message_pack_serialization_exception.h"
+#include "protocol/msgpack/message_pack_writer.h"
+
+namespace MessagePack {
+
+namespace {
+
+enum class Form { Plain, Block, BlockArray };
+
+Form Examine(std::span<const std::uint8_t> input) {
+    // A damaged header is no envelope; the plain reader reports it.
+    try {
+        MessagePackReader reader(input);
+        const MessagePackType type = reader.NextMessagePackType();
+        if (type == MessagePackType::Extension) {
+            return reader.ReadExtensionFormatHeader().TypeCode == Lz4Envelope::Lz4BlockExtType
+                       ? Form::Block
+                       : Form::Plain;
+        }
+        if (type == MessagePackType::Array && reader.ReadArrayHeader() >= 1 &&
+            reader.NextMessagePackType() == MessagePackType::Extension &&
+            reader.ReadExtensionFormatHeader().TypeCode == Lz4Envelope::Lz4BlockArrayExtType) {
+            return Form::BlockArray;
+        }
+    } catch (const std::exception&) {
+    }
+    return Form::Plain;
+}
+
+[[noreturn]] void ThrowCorrupted() {
+    throw MessagePackSerializationException(
+        "LZ4 block is corrupted, or invalid length has been given.");
+}
+
+// A declared length, refused when it is empty, negative, or larger than the block could expand
+// to (LZ4 expands at most 255 times) or than the decompression limit.
+std::size_t CheckedLength(std::int64_t declared, std::size_t compressedLength) {
+    if (declared == 0) {
+        throw MessagePackSerializationException("Output is empty.");
+    }
+    if (declared < 0 ||
+        static_cast<std::uint64_t>(declared) > Lz4Envelope::MaximumDecompressedLength ||
+        static_cast<std::uint64_t>(declared) > std::uint64_t{compressedLength} * 255 + 64) {
+        ThrowCorrupted();
+    }
+    return static_cast<std::size_t>(declared);
+}
+
+void DecompressBlock(std::span<const std::uint8_t> block, std::size_t length,
+                     std::vector<std::uint8_t>& output) {
+    const std::size_t offset = output.size();
+    if (length > Lz4Envelope::MaximumDecompressedLength - offset) {
+        ThrowCorrupted();
+    }
+    output.resize(offset + length);
+    const int decoded =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
+                            reinterpret_cast<char*>(output.data() + offset),
+                            static_cast<int>(block.size()), static_cast<int>(length));
+    if (decoded < 0 || static_cast<std::size_t>(decoded) != length) {
+        ThrowCorrupted();
+    }
+}
+
+void CompressBlock(MessagePackWriter& writer, std::span<const std::uint8_t> plain) {
+    const int bound = LZ4_compressBound(static_cast<int>(plain.size()));
+    std::uint8_t* p = writer.GetSpan(5 + static_cast<std::size_t>(bound));
+    const int compressed =
+        LZ4_compress_default(reinterpret_cast<const char*>(plain.data()),
+                             reinterpret_cast<char*>(p + 5), static_cast<int>(plain.size()), bound);
+    p[0] = MessagePackCode::Bin32;
+    MessagePackWriter::Store(p + 1, static_cast<std::uint32_t>(compressed));
+    writer.Advance(5 + static_cast<std::size_t>(compressed));
+}
+
+std::size_t UnsignedLength(std::size_t value) {
+    return value < 128 ? 1 : value < 256 ? 2 : value < 65536 ? 3 : 5;
+}
+
+}  // namespace
+
+void Lz4Envelope::WriteBlockArray(std::vector<std::uint8_t>& output,
+                                  std::span<const std::uint8_t> plain) {
+    const std::size_t blocks = (plain.size() + BlockLength - 1) / BlockLength;
+    MessagePackWriter writer(output);
+    writer.WriteArrayHeader(static_cast<std::uint32_t>(blocks + 1));
+    std::size_t lengthsSize = 0;
+    for (std::size_t i = 0; i < blocks; ++i) {
+        lengthsSize += UnsignedLength(std::min(BlockLength, plain.size() - i * BlockLength));
+    }
+    writer.WriteExtensionFormatHeader(Lz4BlockArrayExtType,
+                                      static_cast<std::uint32_t>(lengthsSize));
+    for (std::size_t i = 0; i < blocks; ++i) {
+        writer.Write(
+            static_cast<std::uint32_t>(std::min(BlockLength, plain.size() - i * BlockLength)));
+    }
+    for (std::size_t i = 0; i < blocks; ++i) {
+        CompressBlock(writer, plain.subspan(i * BlockLength,
+                                            std::min(BlockLength, plain.size() - i * BlockLength)));
+    }
+}
+
+void Lz4Envelope::WriteBlock(std::vector<std::uint8_t>& output,
+                             std::span<const std::uint8_t> plain) {
+    // Compressed behind a provisional bin header, then moved behind the extension header.
+    std::vector<std::uint8_t> block;
+    {
+        MessagePackWriter blockWriter(block);
+        CompressBlock(blockWriter, plain);
+    }
+    const std::size_t compressed = block.size() - 5;
+    MessagePackWriter writer(output);
+    writer.WriteExtensionFormatHeader(Lz4BlockExtType, static_cast<std::uint32_t>(5 + compressed));
+    writer.WriteInt32(static_cast<std::int32_t>(plain.size()));
+    writer.WriteRaw(std::span(block).subspan(5));
+}
+
+bool Lz4Envelope::IsCompressed(std::span<const std::uint8_t> input) {
+    return Examine(input) != Form::Plain;
+}
+
+bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
+                                std::vector<std::uint8_t>& output) {
+    const Form form = Examine(input);
+    if (form == Form::Plain) {
+        return false;
+    }
+    output.clear();
+    MessagePackReader reader(input);
+    if (form == Form::Block) {
+        const ExtensionHeader header = reader.ReadExtensionFormatHeader();
+        MessagePackReader payload(reader.ReadRaw(header.Length));
+        const auto declared = payload.ReadInteger<std::int64_t>();
+        const auto block = payload.Rest();
+        DecompressBlock(block, CheckedLength(declared, block.size()), output);
+        return true;
+    }
+    const std::uint32_t blocks = reader.ReadArrayHeader() - 1;
+    const ExtensionHeader header = reader.ReadExtensionFormatHeader();
+    MessagePackReader lengths(reader.ReadRaw(header.Length));
+    // The lengths come first and the blocks after them; each is read where it stands.
+    for (std::uint32_t i = 0; i < blocks; ++i) {
+        const auto declared = lengths.ReadInteger<std::int64_t>();
+        const auto block = reader.ReadBytes();
+        if (!block) {
+            ThrowCorrupted();
+        }
+        DecompressBlock(*block, CheckedLength(declared, block->size()), output);
+    }
+    return true;
+}
+
+}  // namespace MessagePack

@@ -1,0 +1,47 @@
+#include "protocol/msgpack/message_pack_serializer.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include <algorithm>
+
+namespace MessagePack {
+
+namespace {
+
+std::atomic<const MessagePackSerializerOptions*> installedOptions{nullptr};
+
+// Every set of options ever installed stays alive, so references handed out never dangle.
+std::mutex installLock;
+std::deque<MessagePackSerializerOptions>& InstalledOptions() {
+    static std::deque<MessagePackSerializerOptions> options;
+    return options;
+}
+
+}  // namespace
+
+const MessagePackSerializerOptions& MessagePackSerializer::DefaultOptions() {
+    const MessagePackSerializerOptions* options = installedOptions.load(std::memory_order_acquire);
+    return options != nullptr ? *options : MessagePackSerializerOptions::Standard();
+}
+
+void MessagePackSerializer::SetDefaultOptions(const MessagePackSerializerOptions& options) {
+    std::lock_guard guard(installLock);
+    InstalledOptions().push_back(options);
+    installedOptions.store(&InstalledOptions().back(), std::memory_order_release);
+}
+
+void MessagePackSerializer::Finish(std::vector<std::uint8_t>& output,
+                                   const std::vector<std::uint8_t>& plain,
+                                   const MessagePackSerializerOptions& options) {
+    if (plain.size() < static_cast<std::size_t>(std::max(options.CompressionMinLength(), 0))) {
+        output.insert(output.end(), plain.begin(), plain.end());
+    } else if (options.Compression() == MessagePackCompression::Lz4Block) {
+        Lz4Envelope::WriteBlock(output, plain);
+    } else {
+        Lz4Envelope::WriteBlockArray(output, plain);
+    }
+}
+
+}  // namespace MessagePack

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "models/shared/date_time.h"
+#include "protocol/msgpack/message_pack_code.h"
+
+namespace MessagePack {
+
+// Appends MessagePack to a byte vector, always in the shortest form of each value. The vector
+// is grown ahead and cut back to the written length by Flush() (and by the destructor).
+class MessagePackWriter {
+public:
+    explicit MessagePackWriter(std::vector<std::uint8_t>& output)
+        : output_(&output), position_(output.size()) {}
+    MessagePackWriter(const MessagePackWriter&) = delete;
+    MessagePackWriter& operator=(const MessagePackWriter&) = delete;
+    ~MessagePackWriter() { Flush(); }
+
+    // Old-spec mode: no str 8 header, byte strings written as strings.
+    bool OldSpec = false;
+
+    void Flush() { output_->resize(position_); }
+    // Bytes written so far, counted from the start of the output vector.
+    std::size_t Position() const { return position_; }
+
+    void WriteNil() { *Reserve(1) = MessagePackCode::Nil; }
+    void Write(bool value) { *Reserve(1) = value ? MessagePackCode::True : MessagePackCode::False; }
+
+    void Write(std::uint8_t value) { WriteUnsigned(value); }
+    void Write(std::uint16_t value) { WriteUnsigned(value); }
+    void Write(std::uint32_t value) { WriteUnsigned(value); }
+    void Write(std::uint64_t value) { WriteUnsigned(value); }
+    void Write(std::int8_t value) { WriteSigned(value); }
+    void Write(std::int16_t value) { WriteSigned(value); }
+    void Write(std::int32_t value) { WriteSigned(value); }
+    void Write(std::int64_t value) { WriteSigned(value); }
+    void Write(char value) = delete;
+
+    // Always five bytes.
+    void Write(float value) {
+        std::uint8_t* p = Reserve(5);
+        p[0] = MessagePackCode::Float32;
+        Store(p + 1, std::bit_cast<std::uint32_t>(value));
+    }
+    void Write(double value) {
+        std::uint8_t* p = Reserve(9);
+        p[0] = MessagePackCode::Float64;
+        Store(p + 1, std::bit_cast<std::uint64_t>(value));
+    }
+
+    // The fixed five-byte form D2 and four bytes, whatever the value.
+    void WriteInt32(std::int32_t value) {
+        std::uint8_t* p = Reserve(5);
+        p[0] = MessagePackCode::Int32;
+        Store(p + 1, static_cast<std::uint32_t>(value));
+    }
+
+    void WriteArrayHeader(std::uint32_t count) {
+        if (count <= 15) {
+            *Reserve(1) = static_cast<std::uint8_t>(MessagePackCode::MinFixArray | count);
+        } else if (count <= 0xffff) {
+            std::uint8_t* p = Reserve(3);
+            p[0] = MessagePackCode::Array16;
+            Store(p + 1, static_cast<std::uint16_t>(count));
+        } else {
+            std::uint8_t* p = Reserve(5);
+            p[0] = MessagePackCode::Array32;
+            Store(p + 1, count);
+        }
+    }
+
+    void WriteMapHeader(std::uint32_t count) {
+        if (count <= 15) {
+            *Reserve(1) = static_cast<std::uint8_t>(MessagePackCode::MinFixMap | count);
+        } else if (count <= 0xffff) {
+            std::uint8_t* p = Reserve(3);
+            p[0] = MessagePackCode::Map16;
+            Store(p + 1, static_cast<std::uint16_t>(count));
+        } else {
+            std::uint8_t* p = Reserve(5);
+            p[0] = MessagePackCode::Map32;
+            Store(p + 1, count);
+        }
+    }
+
+    // UTF-8 bytes behind the shortest string header.
+    void WriteString(std::string_view utf8) {
+        const std::size_t length = utf8.size();
+        WriteStringHeader(static_cast<std::uint32_t>(length));
+        WriteRaw(std::span(reinterpret_cast<const std::uint8_t*>(utf8.data()), length));
+    }
+
+    void WriteStringHeader(std::uint32_t length) {
+        if (length <= 31) {
+            *Reserve(1) = static_cast<std::uint8_t>(MessagePackCode::MinFixStr | length);
+        } else if (length <= 0xff && !OldSpec) {
+            std::uint8_t* p = Reserve(2);
+            p[0] = MessagePackCode::Str8;
+            p[1] = static_cast<std::uint8_t>(length);
+        } else if (length <= 0xffff) {
+            std::uint8_t* p = Reserve(3);
+            p[0] = MessagePackCode::Str16;
+            Store(p + 1, static_cast<std::uint16_t>(length));
+        } else {
+            std::uint8_t* p = Reserve(5);
+            p[0] = MessagePackCode::Str32;
+            Store(p + 1, length);
+        }
+    }
+
+    void WriteBinHeader(std::uint32_t length);
+    void Write(std::span<const std::uint8_t> bytes) {
+        WriteBinHeader(static_cast<std::uint32_t>(bytes.size()));
+        WriteRaw(bytes);
+    }
+
+    // Shortest extension header: fixext for 1, 2, 4, 8 and 16 bytes, else ext 8, 16 or 32.
+    void WriteExtensionFormatHeader(std::int8_t typeCode, std::uint32_t length);
+
+    // The timestamp extension in the shortest of its 32-, 64- and 96-bit forms.
+    void Write(ZOR::Mobile::GameModels::DateTime value);
+
+    void WriteRaw(std::span<const std::uint8_t> bytes) {
+        if (!bytes.empty()) {
+            std::memcpy(Reserve(bytes.size()), bytes.data(), bytes.size());
+        }
+    }
+
+    // Room for count bytes at the current position; the caller fills them.
+    std::uint8_t* GetSpan(std::size_t count) {
+        EnsureRoom(count);
+        return output_->data() + position_;
+    }
+    void Advance(std::size_t count) { position_ += count; }
+
+    static void Store(std::uint8_t* p, std::uint16_t v) {
+        p[0] = static_cast<std::uint8_t>(v >> 8);
+        p[1] = static_cast<std::uint8_t>(v);
+    }
+    static void Store(std::uint8_t* p, std::uint32_t v) {
+        p[0] = static_cast<std::uint8_t>(v >> 24);
+        p[1] = static_cast<std::uint8_t>(v >> 16);
+        p[2] = static_cast<std::uint8_t>(v >> 8);
+        p[3] = static_cast<std::uint8_t>(v);
+    }
+    static void Store(std::uint8_t* p, std::uint64_t v) {
+        Store(p, static_cast<std::uint32_t>(v >> 32));
+        Store(p + 4, static_cast<std::uint32_t>(v));
+    }
+
+private:
+    void WriteUnsigned(std::uint64_t value) {
+        if (value <= 0x7f) {
+            *Reserve(1) = static_cast<std::uint8_t>(value);
+        } else if (value <= 0xff) {
+            std::uint8_t* p = Reserve(2);
+            p[0] = MessagePackCode::UInt8;
+            p[1] = static_cast<std::uint8_t>(value);
+        } else if (value <= 0xffff) {
+            std::uint8_t* p = Reserve(3);
+            p[0] = MessagePackCode::UInt16;
+            Store(p + 1, static_cast<std::uint16_t>(value));
+        } else if (value <= 0xffffffffu) {
+            std::uint8_t* p = Reserve(5);
+            p[0] = MessagePackCode::UInt32;
+            Store(p + 1, static_cast<std::uint32_t>(value));
+        } else {
+            std::uint8_t* p = Reserve(9);
+            p[0] = MessagePackCode::UInt64;
+            Store(p + 1, value);
+        }
+    }
+
+    // Non-negative values take the unsigned forms.
+    void WriteSigned(std::int64_t value) {
+        if (value >= 0) {
+            WriteUnsigned(static_cast<std::uint64_t>(value));
+        } else if (value >= -32) {
+            *Reserve(1) = static_cast<std::uint8_t>(value);
+        } else if (value >= -128) {
+            std::uint8_t* p = Reserve(2);
+            p[0] = MessagePackCode::Int8;
+            p[1] = static_cast<std::uint8_t>(value);
+        } else if (value >= -32768) {
+            std::uint8_t* p = Reserve(3);
+            p[0] = MessagePackCode::Int16;
+            Store(p + 1, static_cast<std::uint16_t>(value));
+        } else if (value >= INT32_MIN) {
+            std::uint8_t* p = Reserve(5);
+            p[0] = MessagePackCode::Int32;
+            Store(p + 1, static_cast<std::uint32_t>(value));
+        } else {
+            std::uint8_t* p = Reserve(9);
+            p[0] = MessagePackCode::Int64;
+            Store(p + 1, static_cast<std::uint64_t>(value));
+        }
+    }
+
+    std::uint8_t* Reserve(std::size_t count) {
+        EnsureRoom(count);
+        std::uint8_t* p = output_->data() + position_;
+        position_ += count;
+        return p;
+    }
+    void EnsureRoom(std::size_t count) {
+        if (output_->size() - position_ < count) {
+            Grow(count);
+        }
+    }
+    void Grow(std::size_t count);
+
+    std::vector<std::uint8_t>* output_;
+    std::size_t position_;
+};
+
+}  // namespace MessagePack

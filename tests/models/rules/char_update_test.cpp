@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/models/rules/rules_fixture.h"
 
 namespace rules_test {
@@ -365,6 +367,232 @@ TEST_F(Step, ResistanceEffectsStayGuarded) {
     EXPECT_EQ(engine.SumResistanceSkill, Resistance(255, 5, 5, 5, 5));
     fact.MVar = 6.0f;
     EXPECT_THROW(engine.UpdateData(0.1f, 1.0f, true), std::overflow_error);
+}
+
+// What one client step leaves, as differences from a step without the effect.
+struct Seen {
+    std::int32_t hit = 0, avoid = 0, defense = 0;
+    std::int32_t hp = 0, mp = 0, sp = 0;
+    std::int32_t damage = 0, pa = 0, sa = 0, ma = 0, summon = 0, resist = 0;
+    float hpRate = 0.0f, mpRate = 0.0f, spRate = 0.0f, damageRate = 0.0f, defenseRate = 0.0f;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& s, std::ostream* os) {
+    *os << "hit " << s.hit << " avoid " << s.avoid << " defense " << s.defense << " hp " << s.hp
+        << " mp " << s.mp << " sp " << s.sp << " damage " << s.damage << " pa " << s.pa << " sa "
+        << s.sa << " ma " << s.ma << " summon " << s.summon << " resist " << s.resist << " rates "
+        << s.hpRate << "/" << s.mpRate << "/" << s.spRate << " damageRate " << s.damageRate
+        << " defenseRate " << s.defenseRate;
+}
+
+Seen Observe(TestEngine& engine) {
+    CharData& data = *engine.CharData;
+    data.SHP = PAData(500, 1000);
+    data.SMP = PAData(500, 1000);
+    data.SSP = PAData(500, 1000);
+    engine.IncreaseHP = engine.IncreaseMP = engine.IncreaseSP = 0.0f;
+    engine.Defense = 40;
+    engine.Damage = PAData(10, 20);
+    engine.SumResistance = Resistance();
+    engine.UpdateData(1.0f, 1.0f, true);
+    Seen s;
+    s.hit = engine.SumHit - engine.Hit;
+    s.avoid = engine.SumAvoid - engine.Avoid;
+    s.defense = engine.GETDEFENSE() - 40;
+    s.hp = data.SHP.Min - 500;
+    s.mp = data.SMP.Min - 500;
+    s.sp = data.SSP.Min - 500;
+    s.damage = engine.DamageSkill.Min - 10;
+    s.pa = engine.SumPA - data.PA();
+    s.sa = engine.SumSA - data.SA();
+    s.ma = engine.SumMA - data.MA();
+    s.summon = engine.SummonTime;
+    s.resist = engine.SumResistanceSkill.Fire;
+    s.hpRate = engine.HPRate;
+    s.mpRate = engine.MPRate;
+    s.spRate = engine.SPRate;
+    s.damageRate = engine.DamageRate - 1.0f;
+    s.defenseRate = engine.DefenseRate - 1.0f;
+    return s;
+}
+
+TEST_F(Step, EachEffectKindReachesItsTarget) {
+    using E = SkillEMTypesEnum;
+    using A = SkillImpactAddOnEnum;
+    struct Case {
+        E main;
+        float mainVar;
+        A impact;
+        float impactVar;
+        Seen seen;
+    };
+    const auto seen = [](auto set) {
+        Seen s;
+        set(s);
+        return s;
+    };
+    const A none = A::EMIMPACTA_NONE;
+    const E noMain = E::EMFOR_VARHP;
+    const Case cases[] = {
+        // Main kinds: rates per second of the maximum, whole parts for the rest.
+        {E::EMFOR_HP, 0.02f, none, 0, seen([](Seen& s) { s.hp = 20; })},
+        {E::EMFOR_MP, 0.02f, none, 0, seen([](Seen& s) { s.mp = 20; })},
+        {E::EMFOR_SP, 0.02f, none, 0, seen([](Seen& s) { s.sp = 20; })},
+        {E::EMFOR_VARAP, 0.02f, none, 0, seen([](Seen& s) { s.hp = s.mp = s.sp = 20; })},
+        {E::EMFOR_DEFENSE, 5.7f, none, 0, seen([](Seen& s) { s.defense = 5; })},
+        {E::EMFOR_VARDEFENSE, 5.7f, none, 0, seen([](Seen& s) { s.defense = 5; })},
+        {E::EMFOR_HITRATE, 5.7f, none, 0, seen([](Seen& s) { s.hit = 5; })},
+        {E::EMFOR_AVOIDRATE, 5.7f, none, 0, seen([](Seen& s) { s.avoid = 5; })},
+        {E::EMFOR_VARDAMAGE, 5.7f, none, 0, seen([](Seen& s) { s.damage = 5; })},
+        {E::EMFOR_PA, 5.7f, none, 0, seen([](Seen& s) { s.pa = 5; })},
+        {E::EMFOR_SA, 5.7f, none, 0, seen([](Seen& s) { s.sa = 5; })},
+        {E::EMFOR_MA, -5.7f, none, 0, seen([](Seen& s) { s.ma = -5; })},
+        {E::EMFOR_HP_RATE, 1.5f, none, 0, seen([](Seen& s) { s.hpRate = 1.0f; })},
+        {E::EMFOR_MP_RATE, 1.5f, none, 0, seen([](Seen& s) { s.mpRate = 1.0f; })},
+        {E::EMFOR_SP_RATE, 1.5f, none, 0, seen([](Seen& s) { s.spRate = 1.0f; })},
+        {E::EMFOR_RESIST, 5.7f, none, 0, seen([](Seen& s) { s.resist = 5; })},
+        {E::EMFOR_SUMMONTIME, 5.7f, none, 0, seen([](Seen& s) { s.summon = 5; })},
+        {E::EMFOR_VARMP, 5.7f, none, 0, Seen()},
+        {E::EMFOR_CURE, 5.7f, none, 0, Seen()},
+        {E::EMFOR_PET_HEAL, 5.7f, none, 0, Seen()},
+        // Impacts: whole parts, except the regeneration and multiplier kinds.
+        {noMain, 0, A::EMIMPACTA_HITRATE, 5.7f, seen([](Seen& s) { s.hit = 5; })},
+        {noMain, 0, A::EMIMPACTA_AVOIDRATE, 5.7f, seen([](Seen& s) { s.avoid = 5; })},
+        {noMain, 0, A::EMIMPACTA_DAMAGE, 5.7f, seen([](Seen& s) { s.damage = 5; })},
+        {noMain, 0, A::EMIMPACTA_DEFENSE, 5.7f, seen([](Seen& s) { s.defense = 5; })},
+        {noMain, 0, A::EMIMPACTA_VARHP, 0.02f, seen([](Seen& s) { s.hp = 20; })},
+        {noMain, 0, A::EMIMPACTA_VARMP, 0.02f, seen([](Seen& s) { s.mp = 20; })},
+        {noMain, 0, A::EMIMPACTA_VARSP, 0.02f, seen([](Seen& s) { s.sp = 20; })},
+        {noMain, 0, A::EMIMPACTA_VARAP, 0.02f, seen([](Seen& s) { s.hp = s.mp = s.sp = 20; })},
+        {noMain, 0, A::EMIMPACTA_DAMAGE_RATE, 0.5f, seen([](Seen& s) { s.damageRate = 0.5f; })},
+        // int(1.5 * 40) = 60
+        {noMain, 0, A::EMIMPACTA_DEFENSE_RATE, 0.5f, seen([](Seen& s) {
+             s.defenseRate = 0.5f;
+             s.defense = 20;
+         })},
+        {noMain, 0, A::EMIMPACTA_PA, 5.7f, seen([](Seen& s) { s.pa = 5; })},
+        {noMain, 0, A::EMIMPACTA_SA, 5.7f, seen([](Seen& s) { s.sa = 5; })},
+        {noMain, 0, A::EMIMPACTA_MA, 5.7f, seen([](Seen& s) { s.ma = 5; })},
+        {noMain, 0, A::EMIMPACTA_HP_RATE, 0.5f, seen([](Seen& s) { s.hpRate = 0.5f; })},
+        {noMain, 0, A::EMIMPACTA_MP_RATE, 0.5f, seen([](Seen& s) { s.mpRate = 0.5f; })},
+        {noMain, 0, A::EMIMPACTA_SP_RATE, 0.5f, seen([](Seen& s) { s.spRate = 0.5f; })},
+        {noMain, 0, A::EMIMPACTA_RESIST, 5.7f, seen([](Seen& s) { s.resist = 5; })},
+        {noMain, 0, A::EMIMPACTA_CHANGESTATS, 5.7f, Seen()},
+    };
+    engine.CharData->PA(100);
+    engine.CharData->SA(100);
+    engine.CharData->MA(100);
+    const Seen base = Observe(engine);
+    ASSERT_EQ(base, Seen());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToString(c.main) << " " << ToString(c.impact));
+        SkillFact& fact = Effect(7, kBuff, 10.0f);
+        fact.EmType = c.main;
+        fact.MVar = c.mainVar;
+        fact.SkillImpacts[3].AddOn = c.impact;
+        fact.SkillImpacts[3].AddOnVar = c.impactVar;
+        EXPECT_EQ(Observe(engine), c.seen);
+        fact.Reset();
+    }
+}
+
+// The special effects one client step leaves.
+struct SpecSeen {
+    std::int32_t pierce = 0;
+    float targetRange = 0.0f, skillMove = 0.0f, attackVelocity = 1.0f, stateDelay = 1.0f,
+          stateMove = 1.0f, curseDamage = 0.0f, attackRange = 0.0f, applyRange = 0.0f;
+    bool invisible = false, recVisible = false, stun = false, curse = false, potion = false,
+         skill = false, ignore = false;
+    bool operator==(const SpecSeen&) const = default;
+};
+
+void PrintTo(const SpecSeen& s, std::ostream* os) {
+    *os << "pierce " << s.pierce << " targetRange " << s.targetRange << " skillMove " << s.skillMove
+        << " attackVelocity " << s.attackVelocity << " stateDelay " << s.stateDelay << " stateMove "
+        << s.stateMove << " curseDamage " << s.curseDamage << " ranges " << s.attackRange << "/"
+        << s.applyRange << " flags " << s.invisible << s.recVisible << s.stun << s.curse << s.potion
+        << s.skill << s.ignore;
+}
+
+TEST_F(Step, EachSpecialEffectReachesItsTarget) {
+    using S = SkillSpecAddOnEnum;
+    struct Case {
+        S spec;
+        SpecSeen seen;
+    };
+    const auto seen = [](auto set) {
+        SpecSeen s;
+        set(s);
+        return s;
+    };
+    const Case cases[] = {
+        {S::EMSPECA_PIERCE, seen([](SpecSeen& s) { s.pierce = 2; })},
+        {S::EMSPECA_TARRANGE, seen([](SpecSeen& s) { s.targetRange = 2.5f; })},
+        {S::EMSPECA_MOVEVELO, seen([](SpecSeen& s) { s.skillMove = 2.5f; })},
+        {S::EMSPECA_INVISIBLE, seen([](SpecSeen& s) { s.invisible = true; })},
+        {S::EMSPECA_RECVISIBLE, seen([](SpecSeen& s) { s.recVisible = true; })},
+        {S::EMSPECA_ATTACKVELO, seen([](SpecSeen& s) { s.attackVelocity = -1.5f; })},
+        {S::EMSPECA_SKILLDELAY, seen([](SpecSeen& s) { s.stateDelay = 3.5f; })},
+        {S::EMSPECA_STUN, seen([](SpecSeen& s) {
+             s.stun = true;
+             s.stateMove = 0.0f;
+             s.attackVelocity = 0.0f;
+         })},
+        {S::EMSPECA_CURSE, seen([](SpecSeen& s) {
+             s.curse = true;
+             s.curseDamage = 2.5f;
+         })},
+        {S::EMSPECA_CHANGE_ATTACK_RANGE, seen([](SpecSeen& s) { s.attackRange = 2.5f; })},
+        {S::EMSPECA_CHANGE_APPLY_RANGE, seen([](SpecSeen& s) { s.applyRange = 2.5f; })},
+        {S::EMSPECA_PROHIBIT_POTION, seen([](SpecSeen& s) { s.potion = true; })},
+        {S::EMSPECA_PROHIBIT_SKILL, seen([](SpecSeen& s) { s.skill = true; })},
+        {S::EMSPECA_IGNORE_DAMAGE, seen([](SpecSeen& s) { s.ignore = true; })},
+        {S::EMSPECA_PUSHPULL, SpecSeen()},
+        {S::EMSPECA_CRUSHING_BLOW, SpecSeen()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.spec));
+        SkillFact& fact = Effect(4, kBuff, 10.0f);
+        fact.SkillSpecs[2].Spec = c.spec;
+        fact.SkillSpecs[2].SpecVar1 = 2.5f;
+        fact.SkillSpecs[2].SpecVar2 = 0.5f;
+        engine.UpdateData(0.1f, 1.0f, true);
+        SpecSeen s;
+        s.pierce = engine.GETSUM_PIERCE();
+        s.targetRange = engine.GETSUM_TARGETRANGE();
+        s.skillMove = engine.SkillMove;
+        s.attackVelocity = engine.AttackVelocity;
+        s.stateDelay = engine.StateDelay;
+        s.stateMove = engine.StateMove;
+        s.curseDamage = engine.CurseDamage;
+        s.attackRange = engine.SumSkillAttackRange;
+        s.applyRange = engine.SumSkillApplyRange;
+        s.invisible = engine.IsInvisible;
+        s.recVisible = engine.IsRecInvisible;
+        s.stun = engine.IsStateStun;
+        s.curse = engine.IsCurse;
+        s.potion = engine.IsProhibitPotion;
+        s.skill = engine.IsProhibitSkill;
+        s.ignore = engine.IsIgnoreDamage;
+        EXPECT_EQ(s, c.seen);
+        fact.Reset();
+    }
+}
+
+TEST_F(Step, BlowAtAgeZeroIsStillInUse) {
+    // A burn whose age has reached 0 still counts until its kind is cleared.
+    StateBlow& burn = Blow(0, StateBlowEnum::EMBLOW_BURN, 0.0f, 0.0f, -20.0f);
+    engine.UpdateData(0.5f, 1.0f, true);
+    EXPECT_TRUE(engine.StateBlow);
+    EXPECT_EQ(engine.GETHP(), 490);
+    EXPECT_FLOAT_EQ(burn.age, -0.5f);
+    // The server form clears it in its next step, in which it acts one last time.
+    engine.UpdateData(0.5f, 1.0f, false);
+    EXPECT_EQ(burn.blow, StateBlowEnum::EMBLOW_NONE);
+    EXPECT_EQ(engine.GETHP(), 480);
+    engine.UpdateData(0.5f, 1.0f, false);
+    EXPECT_FALSE(engine.StateBlow);
 }
 
 }  // namespace

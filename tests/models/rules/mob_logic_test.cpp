@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,216 @@ TEST_F(Mob, ResetAndCleanUp) {
     EXPECT_TRUE(mob.ActionDelay.empty());
     EXPECT_TRUE(mob.StateBlows.empty());
     EXPECT_EQ(mob.StateMove, 1.0f);
+}
+
+// What one client step of a second leaves, as differences from a step without the effect.
+struct MobSeen {
+    std::int32_t hit = 0, avoid = 0, defense = 0, hp = 0, mp = 0, sp = 0, damage = 0, resist = 0;
+    float damageRate = 0.0f, defenseRate = 0.0f;
+    bool operator==(const MobSeen&) const = default;
+};
+
+void PrintTo(const MobSeen& s, std::ostream* os) {
+    *os << "hit " << s.hit << " avoid " << s.avoid << " defense " << s.defense << " hp " << s.hp
+        << " mp " << s.mp << " sp " << s.sp << " damage " << s.damage << " resist " << s.resist
+        << " damageRate " << s.damageRate << " defenseRate " << s.defenseRate;
+}
+
+MobSeen ObserveStep(MobLogic& mob) {
+    mob.NowHP = 500;
+    mob.NowMP = 100;
+    mob.NowSP = 0;
+    mob.IncreaseHP = mob.IncreaseMP = mob.IncreaseSP = 0.0f;
+    mob.UpdateData(1.0f, true);
+    MobSeen s;
+    s.hit = mob.GETHIT() - 15;
+    s.avoid = mob.GETAVOID() - 10;
+    s.defense = mob.GETDEFENSE() - 20;
+    // Without effects a second brings 3 HP, 0.6 MP (carried) and 50 SP.
+    s.hp = mob.NowHP - 503;
+    s.mp = mob.NowMP - 100;
+    s.sp = mob.NowSP - 50;
+    s.damage = mob.DXDamage;
+    s.resist = mob.SumResistance.Fire - 1;
+    s.damageRate = mob.DamageRate - 1.0f;
+    s.defenseRate = mob.DefenseRate - 1.0f;
+    return s;
+}
+
+TEST_F(Mob, EachEffectKindReachesItsTarget) {
+    using E = SkillEMTypesEnum;
+    using A = SkillImpactAddOnEnum;
+    struct Case {
+        E main;
+        float mainVar;
+        A impact;
+        float impactVar;
+        MobSeen seen;
+    };
+    const auto seen = [](auto set) {
+        MobSeen s;
+        set(s);
+        return s;
+    };
+    const A none = A::EMIMPACTA_NONE;
+    const E noMain = E::EMFOR_VARHP;
+    const Case cases[] = {
+        // Main kinds: the regeneration kinds feed the carries by value times the step.
+        {E::EMFOR_HP, 10.0f, none, 0, seen([](MobSeen& s) { s.hp = 10; })},
+        {E::EMFOR_MP, 10.0f, none, 0, seen([](MobSeen& s) { s.mp = 10; })},
+        {E::EMFOR_SP, 10.0f, none, 0, seen([](MobSeen& s) { s.sp = 10; })},
+        {E::EMFOR_VARAP, 10.0f, none, 0, seen([](MobSeen& s) { s.hp = s.mp = s.sp = 10; })},
+        {E::EMFOR_DEFENSE, 5.7f, none, 0, seen([](MobSeen& s) { s.defense = 5; })},
+        {E::EMFOR_VARDEFENSE, 5.7f, none, 0, seen([](MobSeen& s) { s.defense = 5; })},
+        {E::EMFOR_HITRATE, 5.7f, none, 0, seen([](MobSeen& s) { s.hit = 5; })},
+        {E::EMFOR_AVOIDRATE, 5.7f, none, 0, seen([](MobSeen& s) { s.avoid = 5; })},
+        {E::EMFOR_VARDAMAGE, 5.7f, none, 0, seen([](MobSeen& s) { s.damage = 5; })},
+        {E::EMFOR_RESIST, 5.7f, none, 0, seen([](MobSeen& s) { s.resist = 5; })},
+        // The attack, rate and summon kinds mean nothing to a monster.
+        {E::EMFOR_PA, 5.7f, none, 0, MobSeen()},
+        {E::EMFOR_HP_RATE, 5.7f, none, 0, MobSeen()},
+        {E::EMFOR_SUMMONTIME, 5.7f, none, 0, MobSeen()},
+        {E::EMFOR_VARMP, 5.7f, none, 0, MobSeen()},
+        {noMain, 0, A::EMIMPACTA_HITRATE, 5.7f, seen([](MobSeen& s) { s.hit = 5; })},
+        {noMain, 0, A::EMIMPACTA_AVOIDRATE, 5.7f, seen([](MobSeen& s) { s.avoid = 5; })},
+        {noMain, 0, A::EMIMPACTA_DAMAGE, 5.7f, seen([](MobSeen& s) { s.damage = 5; })},
+        {noMain, 0, A::EMIMPACTA_DEFENSE, 5.7f, seen([](MobSeen& s) { s.defense = 5; })},
+        {noMain, 0, A::EMIMPACTA_VARHP, 10.0f, seen([](MobSeen& s) { s.hp = 10; })},
+        {noMain, 0, A::EMIMPACTA_VARMP, 10.0f, seen([](MobSeen& s) { s.mp = 10; })},
+        {noMain, 0, A::EMIMPACTA_VARSP, 10.0f, seen([](MobSeen& s) { s.sp = 10; })},
+        {noMain, 0, A::EMIMPACTA_VARAP, 10.0f, seen([](MobSeen& s) { s.hp = s.mp = s.sp = 10; })},
+        {noMain, 0, A::EMIMPACTA_DAMAGE_RATE, 0.5f, seen([](MobSeen& s) { s.damageRate = 0.5f; })},
+        // int(1.5 * 20) = 30
+        {noMain, 0, A::EMIMPACTA_DEFENSE_RATE, 0.5f, seen([](MobSeen& s) {
+             s.defenseRate = 0.5f;
+             s.defense = 10;
+         })},
+        {noMain, 0, A::EMIMPACTA_RESIST, 5.7f, seen([](MobSeen& s) { s.resist = 5; })},
+        {noMain, 0, A::EMIMPACTA_PA, 5.7f, MobSeen()},
+        {noMain, 0, A::EMIMPACTA_MA, 5.7f, MobSeen()},
+        {noMain, 0, A::EMIMPACTA_HP_RATE, 0.5f, MobSeen()},
+    };
+    ASSERT_EQ(ObserveStep(mob), MobSeen());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToString(c.main) << " " << ToString(c.impact));
+        SkillFact& fact = Effect(9, 10.0f);
+        fact.EmType = c.main;
+        fact.MVar = c.mainVar;
+        fact.SkillImpacts[1].AddOn = c.impact;
+        fact.SkillImpacts[1].AddOnVar = c.impactVar;
+        EXPECT_EQ(ObserveStep(mob), c.seen);
+        fact.Reset();
+    }
+}
+
+// The special effects one client step leaves.
+struct MobSpecSeen {
+    std::int32_t pierce = 0;
+    float targetRange = 0.0f, skillMove = 0.0f, attackVelocity = 1.0f, stateDelay = 1.0f,
+          stateMove = 1.0f, curseDamage = 0.0f, attackRange = 0.0f, applyRange = 0.0f;
+    bool invisible = false, recVisible = false, stun = false, curse = false, potion = false,
+         skill = false, ignore = false;
+    bool operator==(const MobSpecSeen&) const = default;
+};
+
+void PrintTo(const MobSpecSeen& s, std::ostream* os) {
+    *os << "pierce " << s.pierce << " targetRange " << s.targetRange << " skillMove " << s.skillMove
+        << " attackVelocity " << s.attackVelocity << " stateDelay " << s.stateDelay << " stateMove "
+        << s.stateMove << " curseDamage " << s.curseDamage << " ranges " << s.attackRange << "/"
+        << s.applyRange << " flags " << s.invisible << s.recVisible << s.stun << s.curse << s.potion
+        << s.skill << s.ignore;
+}
+
+TEST_F(Mob, EachSpecialEffectReachesItsTarget) {
+    using S = SkillSpecAddOnEnum;
+    struct Case {
+        S spec;
+        MobSpecSeen seen;
+    };
+    const auto seen = [](auto set) {
+        MobSpecSeen s;
+        set(s);
+        return s;
+    };
+    const Case cases[] = {
+        {S::EMSPECA_MOVEVELO, seen([](MobSpecSeen& s) { s.skillMove = 2.5f; })},
+        {S::EMSPECA_INVISIBLE, seen([](MobSpecSeen& s) { s.invisible = true; })},
+        {S::EMSPECA_RECVISIBLE, seen([](MobSpecSeen& s) { s.recVisible = true; })},
+        {S::EMSPECA_ATTACKVELO, seen([](MobSpecSeen& s) { s.attackVelocity = -1.5f; })},
+        {S::EMSPECA_STUN, seen([](MobSpecSeen& s) {
+             s.stun = true;
+             s.stateMove = 0.0f;
+             s.attackVelocity = 0.0f;
+         })},
+        {S::EMSPECA_CURSE, seen([](MobSpecSeen& s) {
+             s.curse = true;
+             s.curseDamage = 2.5f;
+         })},
+        {S::EMSPECA_CHANGE_ATTACK_RANGE, seen([](MobSpecSeen& s) { s.attackRange = 2.5f; })},
+        {S::EMSPECA_PROHIBIT_POTION, seen([](MobSpecSeen& s) { s.potion = true; })},
+        {S::EMSPECA_PROHIBIT_SKILL, seen([](MobSpecSeen& s) { s.skill = true; })},
+        {S::EMSPECA_IGNORE_DAMAGE, seen([](MobSpecSeen& s) { s.ignore = true; })},
+        // The character's pierce, range and delay kinds do nothing here.
+        {S::EMSPECA_PIERCE, MobSpecSeen()},
+        {S::EMSPECA_TARRANGE, MobSpecSeen()},
+        {S::EMSPECA_SKILLDELAY, MobSpecSeen()},
+        {S::EMSPECA_CHANGE_APPLY_RANGE, MobSpecSeen()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.spec));
+        SkillFact& fact = Effect(6, 10.0f);
+        fact.SkillSpecs[3].Spec = c.spec;
+        fact.SkillSpecs[3].SpecVar1 = 2.5f;
+        fact.SkillSpecs[3].SpecVar2 = 0.5f;
+        mob.UpdateData(0.1f, true);
+        MobSpecSeen s;
+        s.pierce = mob.GETSUM_PIERCE();
+        s.targetRange = mob.GETSUM_TARGETRANGE();
+        s.skillMove = mob.SkillMove;
+        s.attackVelocity = mob.AttackVelocity;
+        s.stateDelay = mob.StateDelay;
+        s.stateMove = mob.StateMove;
+        s.curseDamage = mob.CurseDamage;
+        s.attackRange = mob.SumSkillAttackRange;
+        s.applyRange = mob.SumSkillApplyRange;
+        s.invisible = mob.BInvisible;
+        s.recVisible = mob.BRecVisible;
+        s.stun = mob.BStateStun;
+        s.curse = mob.BCurse;
+        s.potion = mob.BProhibitPotion;
+        s.skill = mob.BProhibitSkill;
+        s.ignore = mob.BIgnoreDamage;
+        EXPECT_EQ(s, c.seen);
+        fact.Reset();
+    }
+}
+
+TEST_F(Mob, UpdatePointFloorsCapsAndCarries) {
+    struct Case {
+        std::uint16_t now;
+        float carry;
+        std::uint16_t max;
+        float amount;
+        std::uint16_t floor;
+        std::uint16_t nowAfter;
+        float carryAfter;
+    };
+    const Case cases[] = {
+        {10, 0.5f, 100, 1.25f, 0, 11, 0.75f},  // 1.75: one point, 0.75 carried
+        {10, 0.0f, 100, -2.5f, 0, 7, -0.5f},   // int(7.5): the fraction keeps its sign
+        {1, 0.0f, 100, -5.0f, 1, 1, 0.0f},     // never below the floor
+        {0, 0.0f, 100, 0.0f, 1, 1, 0.0f},      // at 0 the floor raises it
+        {95, 0.0f, 100, 10.5f, 0, 100, 0.5f},  // capped, the carry still kept
+        {0, 0.0f, 0, 0.0f, 1, 0, 0.0f},        // the cap comes after the floor
+        {65535, 0.0f, 65535, 9.0f, 0, 65535, 0.0f},
+    };
+    for (const Case& c : cases) {
+        std::uint16_t now = c.now;
+        float carry = c.carry;
+        MobLogic::UpdatePoint(now, carry, c.max, c.amount, c.floor);
+        EXPECT_EQ(now, c.nowAfter) << c.now << " + " << c.carry << " + " << c.amount;
+        EXPECT_FLOAT_EQ(carry, c.carryAfter) << c.now << " + " << c.carry << " + " << c.amount;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "net/server_list.h"
+
+// One game world of the server list, as set in the scene.
+struct ClientServerAddress {
+    ServerList serverName = ServerList::Strife;
+    std::string loginAddress;
+    std::int32_t loginPort = 0;
+};

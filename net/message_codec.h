@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "protocol/messages/i_message_data.h"
+
+// Turns one message into a frame's payload and back. Shared by the main thread (encoding) and
+// the socket worker (decoding): implementations keep no mutable state.
+class MessageCodec {
+public:
+    using IMessageData = ZOR::Mobile::Server::Shared::Interface::IMessageData;
+
+    virtual ~MessageCodec() = default;
+
+    // The message as one union, compressed when long enough. Throws when it cannot be written.
+    virtual std::vector<std::uint8_t> Serialize(const IMessageData& message) const = 0;
+    // The message of one payload; nullptr for nil or a key without a message. Throws for bytes
+    // that do not decode.
+    virtual std::shared_ptr<IMessageData> Deserialize(
+        std::span<const std::uint8_t> payload) const = 0;
+};

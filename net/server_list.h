@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// The game worlds of the server list.
+enum class ServerList : std::int32_t { Strife = 0, Havoc = 1, Fury = 2 };

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include "net/frame_cutter.h"
+
+// One TCP connection of the game client and its read loop. Every socket operation runs on the
+// worker thread of `context`; the main thread only posts to it. Each connection has its own
+// receive buffer, so nothing read on an earlier connection reaches a later one.
+class TcpConnection : public std::enable_shared_from_this<TcpConnection> {
+public:
+    struct Events {
+        // Worker thread: each complete payload, in stream order. Must not throw.
+        FrameCutter::PayloadHandler onPayload;
+        // Worker thread: once, when the server closed the connection or a read or write failed
+        // (the line saying why is already logged and the socket closed).
+        std::function<void()> onLost;
+    };
+
+    explicit TcpConnection(std::shared_ptr<asio::io_context> context);
+    ~TcpConnection();
+    TcpConnection(const TcpConnection&) = delete;
+    TcpConnection& operator=(const TcpConnection&) = delete;
+
+    // Starts resolving and connecting, with the socket's buffer sizes and no-delay set before
+    // the handshake; poll connectCompleted() for the outcome.
+    void BeginConnect(const std::string& host, std::int32_t port, int receiveBufferSize,
+                      int sendBufferSize);
+    bool connectCompleted() const { return connectDone_.load(std::memory_order_acquire); }
+    // Valid once connectCompleted().
+    std::error_code connectError() const;
+
+    // Starts the read loop.
+    void StartReading(Events events);
+
+    // Queues bytes for the socket; writes leave in the order queued, one at a time.
+    void Write(std::vector<std::uint8_t> bytes);
+    // Closes once every write queued before has completed, waiting at most `timeout`; closes at
+    // once after that. True when the writes completed in time.
+    bool CloseAfterWrites(std::chrono::milliseconds timeout);
+    // Closes without waiting for queued writes.
+    void Close();
+
+    bool isClosed() const;
+
+private:
+    void ReceivingMethod();
+    void MsgReadCallback(const std::error_code& error, std::size_t bytesRead);
+    void WriteNext();
+    void SendCallback(const std::error_code& error);
+    void Lost(const std::string& line);
+    void CloseNow();
+    void CompleteConnect(const std::error_code& error);
+    void ConnectTo(const asio::ip::tcp::resolver::results_type& results,
+                   asio::ip::tcp::resolver::results_type::iterator next,
+                   const std::error_code& lastError);
+
+    std::shared_ptr<asio::io_context> context_;
+    asio::ip::tcp::socket socket_;
+    asio::ip::tcp::resolver resolver_;
+
+    // Worker thread only.
+    int receiveBufferSize_ = 0;
+    int sendBufferSize_ = 0;
+    FrameCutter cutter_;
+    Events events_;
+    std::deque<std::vector<std::uint8_t>> writes_;
+    bool writing_ = false;
+    bool closeRequested_ = false;
+    bool lost_ = false;
+
+    std::atomic<bool> connectDone_{false};
+    mutable std::mutex stateLock_;
+    std::condition_variable closedChanged_;
+    std::error_code connectError_;
+    bool closed_ = false;
+};

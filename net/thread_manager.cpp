@@ -1,0 +1,61 @@
+#include "net/thread_manager.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+
+std::mutex& ThreadManager::QueueLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<ThreadManager::Action>& ThreadManager::executeOnMainThread() {
+    static std::vector<Action> queue;
+    return queue;
+}
+
+std::vector<ThreadManager::Action>& ThreadManager::executeCopiedOnMainThread() {
+    static std::vector<Action> copied;
+    return copied;
+}
+
+void ThreadManager::ExecuteOnMainThread(Action action) {
+    if (!action) {
+        engine::Log::Info("No action to execute on main thread!");
+        return;
+    }
+    std::lock_guard guard(QueueLock());
+    executeOnMainThread().push_back(std::move(action));
+    actionToExecuteOnMainThread.store(true, std::memory_order_release);
+}
+
+void ThreadManager::UpdateMain() {
+    if (!actionToExecuteOnMainThread.load(std::memory_order_acquire))
+        return;
+
+    auto& copied = executeCopiedOnMainThread();
+    copied.clear();
+    {
+        std::lock_guard guard(QueueLock());
+        auto& queue = executeOnMainThread();
+        // Swapping keeps both lists' storage for reuse and holds the lock for no copy at all.
+        copied.swap(queue);
+        actionToExecuteOnMainThread.store(false, std::memory_order_release);
+    }
+    for (auto& action : copied) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("UpdateMain() - A queued action failed. Error: ") +
+                               e.what());
+        } catch (...) {
+            engine::Log::Error("UpdateMain() - A queued action failed. Error: unknown exception");
+        }
+    }
+    copied.clear();
+}
+
+void ThreadManager::Awake() {
+    instance = engine::Ref<ThreadManager>(this);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+// The one way a worker thread hands work to the game loop: actions queued from any thread run
+// on the main thread, in queue order, when the world pump calls UpdateMain. The queue is
+// static and lives for the whole run, independent of any component.
+class ThreadManager : public engine::Component {
+public:
+    using Action = std::function<void()>;
+
+    // Any thread. A missing action is logged and not queued.
+    static void ExecuteOnMainThread(Action action);
+    // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
+    // next run. A failing action is logged and the rest of the run still goes on.
+    static void UpdateMain();
+
+    void Awake() override;
+
+    static inline engine::Ref<ThreadManager> instance;
+
+private:
+    static std::mutex& QueueLock();
+    static std::vector<Action>& executeOnMainThread();
+    static std::vector<Action>& executeCopiedOnMainThread();
+    static inline std::atomic<bool> actionToExecuteOnMainThread{false};
+};

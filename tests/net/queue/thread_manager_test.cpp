@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/testing/log_capture.h"
+#include "engine/testing/stepper.h"
+#include "net/thread_manager.h"
+
+namespace {
+
+class ThreadManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { ThreadManager::UpdateMain(); }  // the queue is shared by the whole run
+    engine::testing::Stepper stepper;
+};
+
+TEST_F(ThreadManagerTest, ActionsFromAWorkerRunInOrderInTheNextRun) {
+    std::vector<int> ran;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i)
+            ThreadManager::ExecuteOnMainThread([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(ThreadManagerTest, AnActionQueuedWhileRunningWaitsForTheNextRun) {
+    std::vector<int> ran;
+    ThreadManager::ExecuteOnMainThread([&] {
+        ran.push_back(1);
+        ThreadManager::ExecuteOnMainThread([&] { ran.push_back(2); });
+    });
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ThreadManagerTest, MissingActionIsLoggedAndNotQueued) {
+    engine::testing::LogCapture log;
+    ThreadManager::ExecuteOnMainThread(nullptr);
+    EXPECT_EQ(log.Count("No action to execute on main thread!"), 1u);
+    EXPECT_NO_THROW(ThreadManager::UpdateMain());
+}
+
+TEST_F(ThreadManagerTest, AFailingActionDoesNotStopTheOthers) {
+    engine::testing::LogCapture log;
+    std::vector<int> ran;
+    ThreadManager::ExecuteOnMainThread([] { throw std::runtime_error("handler broke"); });
+    ThreadManager::ExecuteOnMainThread([&] { ran.push_back(2); });
+    ThreadManager::ExecuteOnMainThread([&] { ran.push_back(3); });
+    EXPECT_NO_THROW(ThreadManager::UpdateMain());
+    EXPECT_EQ(ran, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "handler broke"));
+}
+
+TEST_F(ThreadManagerTest, ManyWorkersLoseNothing) {
+    std::atomic<int> queued{0};
+    int ran = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) {
+                ThreadManager::ExecuteOnMainThread([&ran] { ++ran; });
+                ++queued;
+            }
+        });
+    }
+    // The main thread runs while the workers queue.
+    while (queued.load() < 2000)
+        ThreadManager::UpdateMain();
+    for (auto& t : workers)
+        t.join();
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, 2000);
+}
+
+}  // namespace

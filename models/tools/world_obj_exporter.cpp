@@ -20,13 +20,17 @@ MapMesh WorldObjExporter::WorldMesh(const engine::GameObject& object) {
     const auto* component = object.GetComponent<MapWorldMesh>();
     if (!component || !component->mesh)
         throw std::runtime_error("The map world object " + object.name() + " carries no mesh.");
+    // The whole parent chain places the vertices: a position, rotation and lossy scale alone
+    // would miss a rotated child under a parent with uneven scale.
+    const engine::Transform& transform = object.transform();
     MapMesh mesh;
-    mesh.vertices = component->mesh->vertices;
-    mesh.normals = component->mesh->normals;
+    mesh.vertices.reserve(component->mesh->vertices.size());
+    for (const engine::Vector3& v : component->mesh->vertices)
+        mesh.vertices.push_back(transform.TransformPoint(v));
+    mesh.normals.reserve(component->mesh->normals.size());
+    for (const engine::Vector3& n : component->mesh->normals)
+        mesh.normals.push_back(transform.TransformDirection(n));
     mesh.triangles = component->mesh->triangles;
-    mesh.position = object.transform().position();
-    mesh.rotation = object.transform().rotation();
-    mesh.scale = object.transform().lossyScale();
     return mesh;
 }
 
@@ -34,7 +38,7 @@ std::filesystem::path WorldObjExporter::ExportWorld() {
     if (!mapWorld)
         throw std::runtime_error("ExportWorld: no map world object is set.");
     const std::string scene = engine::SceneManager::GetActiveScene().name();
-    if (!MapFiles::IsSafeLevelFileName(scene) || scene.empty())
+    if (!MapFiles::IsSafeLevelFileName(scene))
         throw std::runtime_error("ExportWorld: the scene name '" + scene + "' cannot name a file.");
     const auto path = MapFiles::MapMeshFolder(engine::Application::dataPath()) / (scene + ".obj");
     ObjMeshWriter::WriteFile(path, mapWorld->name(), WorldMesh(*mapWorld));

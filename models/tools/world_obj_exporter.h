@@ -22,7 +22,7 @@ public:
     std::filesystem::path ExportWorld();
 
     static std::string FormatVector3(engine::Vector3 vector);
-    // The mesh of the object with its world placement.
+    // The mesh of the object, its vertices and normals already in world space.
     static MapMesh WorldMesh(const engine::GameObject& object);
 };
 

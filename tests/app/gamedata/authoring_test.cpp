@@ -98,6 +98,288 @@ TEST_F(AuthoringTest, LevelExportWritesOnlyTheComponentsOwnMembers) {
     EXPECT_THROW(exporter->ExportToJsonLev(), std::runtime_error);
 }
 
+TEST_F(AuthoringTest, LevelFileHasTheReadersKeysInOrder) {
+    fs::create_directories(glogic() / "Level");
+    OpenScene("Ford");
+    auto* level = engine::GameObject::Create("Level");
+    auto* condition = level->AddComponent<MapCondition>();
+    condition->reqLevel = {ZOR::Mobile::GameModels::Authoring::Condition::ApproximatelyEqual, 10,
+                           20};
+    condition->reqSkill = SNativeID(3, 4);
+    condition->reqComQuest = 1;
+    condition->reqActQuest = 2;
+    condition->reqBrightPoint.value = -7;
+    condition->partyMember = true;
+    auto* gates =
+        engine::GameObject::Create("Gates", &level->transform())->AddComponent<GateList>();
+    EditGate gate;
+    gate.gateIdName = GateInfo{1, "East"};
+    gate.gateIn = true;
+    gate.toMapId = SNativeID(3, 0);
+    gate.toGateId = 2;
+    gate.genInterval = GateGenInterval{4, 8};
+    gate.point.object = engine::Ref<engine::GameObject>(level);
+    gate.gatePoint = {10.5f, 0, -5};
+    gates->editGate = {gate, EditGate{}};
+    auto* crows = level->AddComponent<MapCrowList>();
+    CrowList spawn;
+    spawn.name = "Wolf (1.5)";
+    spawn.crow = SNativeID(20, 1);
+    spawn.sunday = true;
+    spawn.rotation = {0, 90, 0};
+    spawn.genPos = {1.5f, 0, 0.25f};
+    spawn.walkPoints.push_back(
+        {ZOR::Mobile::GameModels::Authoring::CrowAction::EMACTION_ACTSTAY, {1.5f, 0, 0.25f}});
+    crows->crowList.push_back(spawn);
+    auto* exporter = engine::GameObject::Create("Tools")->AddComponent<JSONExporter>();
+    exporter->levFile = engine::Ref<engine::GameObject>(level);
+    engine::testing::LogCapture log;
+    exporter->ExportToJsonLev();
+
+    const fs::path path = glogic() / "Level" / "Ford.json";
+    EXPECT_TRUE(log.Contains("Database exported to JSON: " + path.string()));
+    EXPECT_EQ(ReadAll(path), R"({
+  "mapCondition": {
+    "reqLevel": {
+      "condition": 6,
+      "levelMin": 10,
+      "levelMax": 20
+    },
+    "reqItem": {
+      "MainId": 65535,
+      "SubId": 65535
+    },
+    "reqSkill": {
+      "MainId": 3,
+      "SubId": 4
+    },
+    "reqComQuest": 1,
+    "reqActQuest": 2,
+    "reqLifePoint": {
+      "condition": 0,
+      "value": 0
+    },
+    "reqBrightPoint": {
+      "condition": 0,
+      "value": -7
+    },
+    "reqActPoint": {
+      "condition": 0,
+      "value": 0
+    },
+    "reqConPoint": {
+      "condition": 0,
+      "value": 0
+    },
+    "partyMember": true
+  },
+  "gateList": {
+    "editGate": [
+      {
+        "gateIdName": {
+          "gateID": 1,
+          "gateName": "East"
+        },
+        "gateIn": true,
+        "gateOut": false,
+        "toMapId": {
+          "MainId": 3,
+          "SubId": 0
+        },
+        "toGateId": 2,
+        "genInterval": {
+          "min": 4,
+          "max": 8
+        },
+        "point": null,
+        "gatePoint": {
+          "x": 10.5,
+          "y": 0.0,
+          "z": -5.0
+        }
+      },
+      {
+        "gateIdName": null,
+        "gateIn": false,
+        "gateOut": false,
+        "toMapId": {
+          "MainId": 65535,
+          "SubId": 65535
+        },
+        "toGateId": 0,
+        "genInterval": null,
+        "point": null,
+        "gatePoint": {
+          "x": 0.0,
+          "y": 0.0,
+          "z": 0.0
+        }
+      }
+    ]
+  },
+  "mapCrowList": {
+    "disableRotationPosition": false,
+    "crowList": [
+      {
+        "crow": {
+          "MainId": 20,
+          "SubId": 1
+        },
+        "genTime": 20,
+        "genMinute": 0,
+        "genHour": 0,
+        "sunday": true,
+        "monday": false,
+        "tuesday": false,
+        "wednesday": false,
+        "thursday": false,
+        "friday": false,
+        "saturday": false,
+        "rotation": {
+          "x": 0.0,
+          "y": 90.0,
+          "z": 0.0
+        },
+        "genPos": {
+          "x": 1.5,
+          "y": 0.0,
+          "z": 0.25
+        },
+        "walkPoints": [
+          {
+            "action": 1,
+            "walkPoints": {
+              "x": 1.5,
+              "y": 0.0,
+              "z": 0.25
+            }
+          }
+        ]
+      }
+    ]
+  }
+})");
+}
+
+TEST_F(AuthoringTest, CatalogueHasTheReadersKeysInOrder) {
+    using namespace ZOR::Mobile::GameModels;
+    using namespace ZOR::Mobile::GameEntitiesDTM;
+    fs::create_directories(glogic());
+    auto* go = engine::GameObject::Create("GLogic");
+    go->SetActive(false);
+    AddTable<ItemScptTable>(*go);
+    AddTable<SkillScrptTable>(*go);
+    AddTable<CrowScrptTable>(*go);
+    auto& maplist = AddTable<Maplist>(*go);
+    maplist.mapList = std::make_shared<MaplistObject>();
+    Maps entry;
+    entry.use = true;
+    entry.MapMidSid = SNativeID(2, 0);
+    entry.mapName = "Meadow";
+    entry.levelFile = "Meadow";
+    entry.bgmFile = "Music/Meadow";
+    entry.loadingImage = "Loading/Meadow";
+    entry.peaceZone = true;
+    entry.blockHpPotion = true;
+    maplist.mapList->map = {entry};
+    AddTable<ExperienceTable>(*go);
+    AddTable<DefaultCharset>(*go);
+    go->SetActive(true);
+    auto* exporter = engine::GameObject::Create("Tools")->AddComponent<JSONExporter>();
+    exporter->glogic = engine::Ref<engine::GameObject>(go);
+    exporter->ExportToJson();
+    EXPECT_EQ(ReadAll(glogic() / "maplist.json"), R"({
+  "map": [
+    {
+      "use": true,
+      "MapMidSid": {
+        "MainId": 2,
+        "SubId": 0
+      },
+      "mapName": "Meadow",
+      "levelFile": "Meadow",
+      "peaceZone": true,
+      "commissionFree": false,
+      "pkZone": false,
+      "freePk": false,
+      "itemDrop": false,
+      "move": false,
+      "restart": false,
+      "petActivity": false,
+      "decExp": false,
+      "vehicleActivity": false,
+      "clubBattleZone": false,
+      "instantMap": false,
+      "qBoxEnable": false,
+      "lunchBoxForbid": false,
+      "cpReset": false,
+      "pkMap": false,
+      "uiMapSelect": false,
+      "uiMapInfo": false,
+      "clubPkRecord": false,
+      "openPrivateMarket": false,
+      "partySparring": false,
+      "blockTaxi": false,
+      "blockFriendCard": false,
+      "blockRecall": false,
+      "blockTeleport": false,
+      "disableSystemBuffs": false,
+      "blockHpPotion": true
+    }
+  ]
+})");
+    // The tables whose assets are not set are not written.
+    for (const char* file : {"item.json", "skill.json", "crow.json", "exptable.json"})
+        EXPECT_FALSE(fs::exists(glogic() / file)) << file;
+    auto read = MapFiles::ReadCatalogue(glogic());
+    ASSERT_TRUE(read.Succcess) << read.Message;
+    EXPECT_EQ(read.Data->Map[0].ToString(), "Meadow (2/0)");
+    EXPECT_TRUE(read.Data->Map[0].BlockHpPotion);
+}
+
+TEST_F(AuthoringTest, ImportNamesTheFirstMapWhenTheSceneLevelFails) {
+    const std::string catalogue = R"({"map": [
+        {"MapMidSid": {"MainId": 2, "SubId": 0}, "mapName": "Meadow", "levelFile": "Meadow"},
+        {"MapMidSid": {"MainId": 3, "SubId": 0}, "mapName": "Cave", "levelFile": "Cave"}]})";
+    WriteText(glogic() / "maplist.json", catalogue);
+    WriteText(glogic() / "Level" / "Cave.json", R"({"gateList": {"editGate": [
+        {"toGateId": 300}]}})");
+    WriteText(glogic() / "Level" / "Meadow.json", R"({"mapCrowList": {"crowList": [{}, {}]}})");
+    OpenScene("Cave");
+    auto* importer = engine::GameObject::Create("Tools")->AddComponent<JSONImporter>();
+    engine::testing::LogCapture log;
+
+    auto failed = importer->Load(glogic(), "Level");
+    EXPECT_FALSE(failed.Succcess);
+    const auto direct = importer->LoadLevelFile(glogic() / "Level");
+    ASSERT_FALSE(direct.Succcess);
+    EXPECT_EQ(failed.Message, "Invalid Level File for Map: Meadow. Main Error: " + direct.Message);
+    ASSERT_EQ(importer->Count(), 2);
+    EXPECT_FALSE(importer->Maps()[0].MapInfo);
+    EXPECT_FALSE(importer->Maps()[1].MapInfo);
+
+    // The scene's level goes to the first map, whatever map it belongs to.
+    OpenScene("Meadow");
+    importer = engine::GameObject::Create("Tools")->AddComponent<JSONImporter>();
+    auto loaded = importer->Load(glogic(), "Level");
+    ASSERT_TRUE(loaded.Succcess) << loaded.Message;
+    const auto* first = importer->GetMap(SNativeID(2, 0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->MapInfo);
+    EXPECT_TRUE(first->HasCrows);
+    EXPECT_EQ(first->CrowsCount, 2);
+    EXPECT_TRUE(log.Contains("Map: Meadow have 2 crows."));
+    EXPECT_FALSE(importer->GetMap(SNativeID(3, 0))->MapInfo);
+    EXPECT_EQ(importer->GetMap(SNativeID(2, 1)), nullptr);
+
+    WriteText(glogic() / "maplist.json", R"({"map": []})");
+    EXPECT_FALSE(importer->Load(glogic(), "Level").Succcess);
+    fs::remove(glogic() / "maplist.json");
+    auto missing = importer->Load(glogic(), "Level");
+    EXPECT_FALSE(missing.Succcess);
+    EXPECT_NE(missing.Message.find("maplist.json"), std::string::npos) << missing.Message;
+}
+
 TEST_F(AuthoringTest, LoadCrowLaysTheGatesOfMapTwoOnTheTriggers) {
     WriteText(glogic() / "maplist.json",
               R"({"map": [{"MapMidSid": {"MainId": 2, "SubId": 0}, "mapName": "Meadow",

@@ -6,6 +6,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/stepper.h"
 #include "models/assets/crow_scrpt_table.h"
@@ -118,6 +120,119 @@ TEST_F(HolderTest, ConversionCopiesWhatTheRecordCarries) {
     EXPECT_EQ(r.ClassInit0[1].EmClass, CharacterClassEnum::BrawlerMale);
 }
 
+// Each field gets its own value, so a field copied into its neighbour shows.
+TEST_F(HolderTest, ConversionSendsEveryNumberToItsNamesake) {
+    using A = DefaultCharsetObject;
+    using R = DefaultCharSet;
+    struct FloatCase {
+        float A::*from;
+        float R::*to;
+        bool copied;
+    } floats[] = {
+        {&A::bodyRadius, &R::BodyRadius, true},
+        {&A::mobTracing, &R::MobTracing, true},
+        {&A::hPIncreasePer, &R::HPIncreasePer, true},
+        {&A::mPIncreasePer, &R::MPIncreasePer, true},
+        {&A::sPIncreasePer, &R::SPIncreasePer, true},
+        {&A::hPIncrease, &R::HPIncrease, true},
+        {&A::mPIncrease, &R::MPIncrease, true},
+        {&A::sPIncrease, &R::SPIncrease, true},
+        {&A::reactValidScale, &R::ReactValidScale, true},
+        {&A::lowSeedDamage, &R::LowSeedDamage, true},
+        {&A::damageDecRate, &R::DamageDecRate, true},
+        {&A::damageGradeK, &R::DamageGradeK, true},
+        {&A::lowSPDamage, &R::LowSPDamage, true},
+        {&A::lowSPHitDrop, &R::LowSPHitDrop, true},
+        {&A::pkPointDecreasePhy, &R::PkPointDecreasePhy, true},
+        {&A::pkPointDecreaseMagic, &R::PkPointDecreaseMagic, true},
+        {&A::recExpRate, &R::RecExpRate, true},
+        {&A::expScale, &R::ExpScale, true},
+        {&A::killExpRate, &R::KillExpRate, true},
+        {&A::confrontSchoolExpScale, &R::ConfrontSchoolExpScale, true},
+        {&A::resistG, &R::ResistG, true},
+        {&A::resistPhysicG, &R::ResistPhysicG, true},
+        {&A::crushBlowRange, &R::CrushBlowRange, true},
+        {&A::moneyDropScale, &R::MoneyDropScale, false},
+        {&A::itemDropScale, &R::ItemDropScale, false},
+        {&A::itemDropLowerScale, &R::ItemDropLowerScale, false},
+        {&A::moneyLuckRate, &R::MoneyLuckRate, false},
+    };
+    auto asset = ConstantsAsset();
+    float next = 1.5f;
+    for (const FloatCase& c : floats)
+        (*asset).*c.from = next++;
+    asset->startGate01 = 201;
+    asset->startGate02 = 202;
+    asset->startMap01 = SNativeID(5, 1);
+    asset->startMap02 = SNativeID(5, 2);
+    asset->schoolName01 = "East";
+    asset->schoolName02 = "West";
+    asset->partyToOtherSchool = true;
+    asset->maxLevel = 3;
+    asset->maxStatsP = 65000;
+    asset->maxItemAge = 61;
+    asset->maxAttackRangeShort = 65001;
+    asset->maxMobTracking = 62;
+    asset->criticalMax = -63;
+    asset->criticalDamage = 64;
+    asset->basicDisSP = -65;
+    asset->levelStatsPoint = 66;
+    asset->levelSkillPoint = 67;
+    asset->crushingBlowMax = 4000000000u;
+    asset->crushingBlowDamage = 69;
+    asset->gradeMax = 70;
+    asset->gradeMaxRegi = 71;
+    asset->damageGrade = 72;
+    asset->resistancFireGrade = 73;
+    asset->enchantTerminateItem = true;
+    asset->stateBlowLevelList = {1, 2};
+    asset->fGradeRate = {0.5f};
+
+    auto* go = engine::GameObject::Create("Holders");
+    auto* table = go->AddComponent<ExperienceTable>();
+    table->database = ExpAsset({1, 2, 3});
+    const R r = DataAssetConverter::ConvertToDefaultCharSet(asset.get(), table);
+    next = 1.5f;
+    for (const FloatCase& c : floats) {
+        EXPECT_EQ(r.*c.to, c.copied ? next : 0.0f) << "asset value " << next;
+        ++next;
+    }
+    struct WholeCase {
+        const char* name;
+        std::int64_t got, want;
+    } wholes[] = {
+        {"StartGate01", r.StartGate01, 201},
+        {"StartGate02", r.StartGate02, 202},
+        {"MaxLevel", r.MaxLevel, 3},
+        {"MaxStatsP", r.MaxStatsP, 65000},
+        {"MaxItemAge", r.MaxItemAge, 61},
+        {"MaxAttackRangeShort", r.MaxAttackRangeShort, 65001},
+        {"MaxMobTracking", r.MaxMobTracking, 62},
+        {"CriticalMax", r.CriticalMax, -63},
+        {"CriticalDamage", r.CriticalDamage, 64},
+        {"BasicDisSP", r.BasicDisSP, -65},
+        {"LevelStatsPoint", r.LevelStatsPoint, 66},
+        {"LevelSkillPoint", r.LevelSkillPoint, 67},
+        {"CrushingBlowMax", r.CrushingBlowMax, 4000000000},
+        {"CrushingBlowDamage", r.CrushingBlowDamage, 69},
+        {"GradeMax", r.GradeMax, 0},
+        {"GradeMaxRegi", r.GradeMaxRegi, 0},
+        {"DamageGrade", r.DamageGrade, 0},
+        {"ResistancFireGrade", r.ResistancFireGrade, 0},
+        {"EnchantTerminateItem", r.EnchantTerminateItem, 0},
+        {"StateBlowLevelList", static_cast<std::int64_t>(r.StateBlowLevelList.size()), 0},
+        {"FGradeRate", static_cast<std::int64_t>(r.FGradeRate.size()), 0},
+        {"PartyToOtherSchool", r.PartyToOtherSchool, 1},
+        {"ClubToOtherSchool", r.ClubToOtherSchool, 0},
+    };
+    for (const WholeCase& c : wholes)
+        EXPECT_EQ(c.got, c.want) << c.name;
+    EXPECT_EQ(r.StartMap01, SNativeID(5, 1));
+    EXPECT_EQ(r.StartMap02, SNativeID(5, 2));
+    EXPECT_EQ(r.SchoolName01, "East");
+    EXPECT_EQ(r.SchoolName02, "West");
+}
+
 TEST_F(HolderTest, ConversionFailsWholeWithoutItsAssets) {
     auto* go = engine::GameObject::Create("Holders");
     auto* table = go->AddComponent<ExperienceTable>();
@@ -188,6 +303,66 @@ TEST(DataAssetConverter, CrowFromTheDefinition) {
     EXPECT_TRUE(c.CrowSale.empty());
 }
 
+TEST(DataAssetConverter, CrowNumbersGoToTheirNamesakes) {
+    MobNpcObject m;
+    m.hp = 101;
+    m.mp = 102;
+    m.sp = 103;
+    m.hpRecovery = 0.5f;
+    m.mpRecovery = 1.5f;
+    m.spRecovery = 2.5f;
+    m.avoidRate = 104;
+    m.hitRate = 105;
+    m.viewRange = 106;
+    m.genTime = 65535;
+    m.bonusExp = 3.5f;
+    m.bodyRadius = 4.5f;
+    m.runSpeed = 107;
+    m.moneyValue = 108;
+    m.moneyRate = 109;
+    m.moneyLuckRate = 110;
+    m.moneyLuckMaxNum = 65534;
+    m.run = true;
+    m.afterDeathNobody = true;
+    m.noticeDefeat2 = true;
+    m.hideName = true;
+    m.crowPattern.resize(3);
+    const Crow c = DataAssetConverter::ConvertToCrow(m);
+    struct Case {
+        const char* name;
+        double got, want;
+    } cases[] = {
+        {"Hp", double(c.Hp), 101},
+        {"Mp", double(c.Mp), 102},
+        {"Sp", double(c.Sp), 103},
+        {"HpRecovery", c.HpRecovery, 0.5},
+        {"MpRecovery", c.MpRecovery, 1.5},
+        {"SpRecovery", c.SpRecovery, 2.5},
+        {"AvoidRate", double(c.AvoidRate), 104},
+        {"HitRate", double(c.HitRate), 105},
+        {"ViewRange", double(c.ViewRange), 106},
+        {"GenTime", double(c.GenTime), 65535},
+        {"BonusExp", c.BonusExp, 3.5},
+        {"BodyRadius", double(c.BodyRadius), 4.5},
+        {"RunSpeed", double(c.RunSpeed), 107},
+        {"MoneyValue", double(c.MoneyValue), 108},
+        {"MoneyRate", double(c.MoneyRate), 109},
+        {"MoneyLuckRate", double(c.MoneyLuckRate), 110},
+        {"MoneyLuckMaxNum", double(c.MoneyLuckMaxNum), 65534},
+        {"WalkSpeed", double(c.WalkSpeed), 0},
+        {"Run", double(c.Run), 1},
+        {"AutoDropout", double(c.AutoDropout), 0},
+        {"AfterDeathNobody", double(c.AfterDeathNobody), 1},
+        {"NoticeDefeat", double(c.NoticeDefeat), 0},
+        {"NoticeDefeat2", double(c.NoticeDefeat2), 1},
+        {"HideName", double(c.HideName), 1},
+        {"IgnoreShock", double(c.IgnoreShock), 0},
+        {"CrowPattern", double(c.CrowPattern.size()), 3},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.got, k.want) << k.name;
+}
+
 TEST_F(HolderTest, FirstConstantsHolderStays) {
     auto* first = MakeHolders("First", {1, 2, 3});
     auto* second = MakeHolders("Second", {5, 5, 5});
@@ -236,6 +411,56 @@ TEST_F(HolderTest, EffectsLiveFiveSecondsOfGameTime) {
     EXPECT_FALSE(alive);
     holder->OnPlayerLevelUp(nullptr);  // no actor, no effect
     EXPECT_EQ(page->childCount(), 0u);
+}
+
+TEST_F(HolderTest, EachEventPlaysItsOwnEffectWithItsFixedRotation) {
+    auto* page = engine::GameObject::Create("Effects");
+    page->SetTag("EffectListPage");
+    // Kept in world space: the page's own turn must not reach the effects.
+    page->transform().SetEulerAngles({0, 30, 0});
+    auto* holder = MakeHolders("Holders");
+    DefaultCharsetObject& asset = *holder->defaultCharset;
+    asset.psLEVELUP_EFFECT = "Effects/LevelUp";
+    asset.psREBIRTH_EFFECT = "Effects/Rebirth";
+    asset.psSKILL_LEARN_EFFECT = "Effects/Learn";
+    asset.psMOB_GEM_EFFECT = "Effects/Gem";
+    asset.psMOB_DIE_BLOOD = "Effects/Blood";
+    for (const char* name : {"LevelUp", "Rebirth", "Learn", "Gem", "Blood"})
+        engine::Resources::RegisterTemplate(std::string("Effects/") + name,
+                                            engine::ObjectTemplate(name, nullptr));
+    // The rotations as the asset stores them, in radians.
+    constexpr float toDeg = engine::Mathf::Rad2Deg;
+    const auto raised = engine::Quaternion::Euler(-1.5704473f * toDeg, 0, -1.8104824f * toDeg);
+    const auto flat = engine::Quaternion::Euler(-1.5707964f * toDeg, 0, 0);
+    using Play = void (*)(DefaultCharset&, engine::Transform*);
+    struct Case {
+        const char* templateName;
+        Play play;
+        engine::Quaternion rotation;
+    } cases[] = {
+        {"LevelUp", [](DefaultCharset& h, engine::Transform* t) { h.OnPlayerLevelUp(t); }, raised},
+        {"Rebirth", [](DefaultCharset& h, engine::Transform* t) { h.OnPlayerRespawn(4, 5, 6, t); },
+         raised},
+        {"Learn", [](DefaultCharset& h, engine::Transform* t) { h.OnLearnSkill(t); }, raised},
+        {"Gem", [](DefaultCharset& h, engine::Transform* t) { h.OnEnemyRespawn(t); }, raised},
+        {"Blood", [](DefaultCharset& h, engine::Transform* t) { h.OnEnemyDeath(t); }, flat},
+    };
+    for (const Case& c : cases) {
+        auto* actor = engine::GameObject::Create("Actor");
+        actor->transform().SetPosition({7, 0, -2});
+        actor->transform().SetEulerAngles({0, 45, 0});
+        const size_t before = page->childCount();
+        c.play(*holder, &actor->transform());
+        ASSERT_EQ(page->childCount(), before + 1) << c.templateName;
+        const engine::GameObject* effect = page->GetChild(before);
+        EXPECT_EQ(effect->name().rfind(c.templateName, 0), 0u) << effect->name();
+        EXPECT_LT(engine::Vector3::Distance(effect->transform().position(),
+                                            actor->transform().position()),
+                  1e-4f)
+            << c.templateName;
+        EXPECT_LT(engine::Quaternion::Angle(effect->transform().rotation(), c.rotation), 0.01f)
+            << c.templateName;
+    }
 }
 
 TEST_F(HolderTest, OneTargetMarkerFollowsTheTarget) {

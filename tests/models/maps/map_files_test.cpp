@@ -136,12 +136,25 @@ TEST(MapFiles, ReadsALevelFile) {
     EXPECT_EQ(spawn.WalkPoints[0].WalkPoints, engine::Vector3(1, 2, 3));
 }
 
+// The level of Level() with one text replaced.
+std::string LevelWith(const std::string& from, const std::string& to) {
+    std::string text = Level(1);
+    const auto at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST(MapFiles, LevelFilesThatMustFail) {
     struct Case {
         const char* what;
         std::string text;
     } cases[] = {
         {"gate number 256", Level(1, 256)},
+        {"destination gate 256", LevelWith("\"toGateId\": 2", "\"toGateId\": 256")},
+        {"destination map 65536",
+         LevelWith("\"toMapId\": {\"MainId\": 3", "\"toMapId\": {\"MainId\": 65536")},
+        {"fractional spawn time", LevelWith("\"genTime\": 20", "\"genTime\": 20.5")},
         {"negative gate number", Level(1, -1)},
         {"not JSON", "{\"mapCondition\": "},
         {"text for a number", Level(0, 1, R"({"reqComQuest": "three"})")},
@@ -155,6 +168,13 @@ TEST(MapFiles, LevelFilesThatMustFail) {
         EXPECT_FALSE(result.Data.has_value()) << c.what;
         EXPECT_FALSE(result.Message.empty()) << c.what;
     }
+    // The widest values that fit still read.
+    ZorTest::TempFolder dir;
+    WriteText(dir.path() / "Level" / "edge.json",
+              LevelWith("\"toGateId\": 2", "\"toGateId\": 255"));
+    auto edge = MapFiles::ReadLevel(dir.path() / "Level", "edge");
+    ASSERT_TRUE(edge.Succcess) << edge.Message;
+    EXPECT_EQ(edge.Data->GateList->EditGate[0].ToGateId, 255);
 }
 
 TEST(MapFiles, NullSectionsAreAbsent) {

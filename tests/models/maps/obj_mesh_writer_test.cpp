@@ -8,6 +8,13 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/testing/log_capture.h"
+#include "engine/testing/stepper.h"
+#include "models/tools/map_world_mesh.h"
+#include "models/tools/world_obj_exporter.h"
 #include "tests/models/maps/temp_folder.h"
 
 namespace {
@@ -15,7 +22,10 @@ namespace {
 using engine::Quaternion;
 using engine::Vector3;
 using ZOR::Mobile::GameModels::MapMesh;
+using ZOR::Mobile::GameModels::MapMeshObject;
+using ZOR::Mobile::GameModels::MapWorldMesh;
 using ZOR::Mobile::GameModels::ObjMeshWriter;
+using ZOR::Mobile::GameModels::WorldObjExporter;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -98,6 +108,79 @@ TEST(ObjMeshWriter, RefusesBrokenMeshes) {
     EXPECT_THROW(ObjMeshWriter::WriteFile(dir.path() / "b.obj", "x", outOfRange),
                  std::invalid_argument);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(WorldObjExporter, WritesTheActiveScenesGroundIntoTheMapFolder) {
+    ZorTest::TempFolder dir;
+    engine::testing::Stepper::Options options;
+    options.dataPath = dir.path().string();
+    engine::testing::Stepper stepper(options);
+    const auto folder = dir.path() / "Resources" / "_ZORServer" / "Data" / "Map";
+    auto asset = std::make_shared<MapMeshObject>();
+    const MapMesh one = OneTriangle();
+    asset->vertices = one.vertices;
+    asset->normals = one.normals;
+    asset->triangles = one.triangles;
+    engine::GameObject* world = nullptr;
+    WorldObjExporter* exporter = nullptr;
+    engine::testing::LogCapture log;
+
+    for (const std::string scene : {"Cave", ""}) {
+        engine::SceneManager::Register(scene, [](engine::Scene) {});
+        engine::SceneManager::LoadScene(scene);
+        ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), scene);
+        world = engine::GameObject::Create("Ground");
+        world->AddComponent<MapWorldMesh>()->mesh = asset;
+        exporter = engine::GameObject::Create("Tools")->AddComponent<WorldObjExporter>();
+        exporter->mapWorld = engine::Ref<engine::GameObject>(world);
+
+        // Without the "Map" folder the error reaches the caller and no success is logged.
+        std::filesystem::remove_all(folder);
+        log.Clear();
+        EXPECT_THROW(exporter->ExportWorld(), std::runtime_error) << scene;
+        EXPECT_FALSE(log.Contains("Object exported successfully.")) << scene;
+
+        std::filesystem::create_directories(folder);
+        const auto path = folder / (scene + ".obj");
+        EXPECT_EQ(exporter->ExportWorld(), path);
+        EXPECT_EQ(ReadAll(path), ReadAll(std::filesystem::path(ZOR_SOURCE_DIR) /
+                                         "tests/models/maps/golden/one_triangle.obj"))
+            << scene;
+        EXPECT_TRUE(log.Contains("Object exported successfully.")) << scene;
+    }
+
+    // Position, rotation and scale of the object: (1, 2, 3) scaled to (2, 4, 6), turned 90
+    // degrees about y to (6, 4, -2) and moved by (10, 1, 0).
+    world->transform().SetPosition({10, 1, 0});
+    world->transform().SetEulerAngles({0, 90, 0});
+    world->transform().SetLocalScale({2, 2, 2});
+    const std::string text = ReadAll(exporter->ExportWorld());
+    EXPECT_EQ(text.rfind("# Object: Ground\nv -16.000000 5.000000 -2.000000\n", 0), 0u) << text;
+
+    // Under a parent stretched along x, a child turned 90 degrees about y: the local x axis
+    // turns onto -z, where the parent's stretch no longer reaches it.
+    auto* stretched = engine::GameObject::Create("Stretched");
+    stretched->transform().SetLocalScale({2, 1, 1});
+    auto* turned = engine::GameObject::Create("Turned", &stretched->transform());
+    turned->transform().SetLocalEulerAngles({0, 90, 0});
+    auto unit = std::make_shared<MapMeshObject>();
+    unit->vertices = {{1, 0, 0}, {0, 0, 1}, {0, 0, 0}};
+    unit->normals = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+    unit->triangles = {0, 1, 2};
+    turned->AddComponent<MapWorldMesh>()->mesh = unit;
+    exporter->mapWorld = engine::Ref<engine::GameObject>(turned);
+    EXPECT_EQ(ReadAll(exporter->ExportWorld()),
+              "# Object: Turned\n"
+              "v 0.000000 0.000000 -1.000000\n"
+              "v -2.000000 0.000000 0.000000\n"
+              "v 0.000000 0.000000 0.000000\n"
+              "vn 0.000000 0.000000 -1.000000\n"
+              "vn 0.000000 0.000000 -1.000000\n"
+              "vn 0.000000 0.000000 -1.000000\n"
+              "f 1//1 3//3 2//2\n");
+
+    exporter->mapWorld = engine::Ref<engine::GameObject>(engine::GameObject::Create("Bare"));
+    EXPECT_THROW(exporter->ExportWorld(), std::runtime_error);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include "engine/core/log.h"
 #include "models/rules/mob_logic.h"
+#include "tests/models/rules/spec_seen.h"
 
 namespace {
 
 using namespace ZOR::Mobile::GameModels;
 using namespace ZOR::Mobile::Enumerators;
+using rules_test::SpecSeen;
 
 std::shared_ptr<Crow> MakeCrow() {
     auto crow = std::make_shared<Crow>();
@@ -314,58 +316,40 @@ TEST_F(Mob, EachEffectKindReachesItsTarget) {
     }
 }
 
-// The special effects one client step leaves.
-struct MobSpecSeen {
-    std::int32_t pierce = 0;
-    float targetRange = 0.0f, skillMove = 0.0f, attackVelocity = 1.0f, stateDelay = 1.0f,
-          stateMove = 1.0f, curseDamage = 0.0f, attackRange = 0.0f, applyRange = 0.0f;
-    bool invisible = false, recVisible = false, stun = false, curse = false, potion = false,
-         skill = false, ignore = false;
-    bool operator==(const MobSpecSeen&) const = default;
-};
-
-void PrintTo(const MobSpecSeen& s, std::ostream* os) {
-    *os << "pierce " << s.pierce << " targetRange " << s.targetRange << " skillMove " << s.skillMove
-        << " attackVelocity " << s.attackVelocity << " stateDelay " << s.stateDelay << " stateMove "
-        << s.stateMove << " curseDamage " << s.curseDamage << " ranges " << s.attackRange << "/"
-        << s.applyRange << " flags " << s.invisible << s.recVisible << s.stun << s.curse << s.potion
-        << s.skill << s.ignore;
-}
-
 TEST_F(Mob, EachSpecialEffectReachesItsTarget) {
     using S = SkillSpecAddOnEnum;
     struct Case {
         S spec;
-        MobSpecSeen seen;
+        SpecSeen seen;
     };
     const auto seen = [](auto set) {
-        MobSpecSeen s;
+        SpecSeen s;
         set(s);
         return s;
     };
     const Case cases[] = {
-        {S::EMSPECA_MOVEVELO, seen([](MobSpecSeen& s) { s.skillMove = 2.5f; })},
-        {S::EMSPECA_INVISIBLE, seen([](MobSpecSeen& s) { s.invisible = true; })},
-        {S::EMSPECA_RECVISIBLE, seen([](MobSpecSeen& s) { s.recVisible = true; })},
-        {S::EMSPECA_ATTACKVELO, seen([](MobSpecSeen& s) { s.attackVelocity = -1.5f; })},
-        {S::EMSPECA_STUN, seen([](MobSpecSeen& s) {
+        {S::EMSPECA_MOVEVELO, seen([](SpecSeen& s) { s.skillMove = 2.5f; })},
+        {S::EMSPECA_INVISIBLE, seen([](SpecSeen& s) { s.invisible = true; })},
+        {S::EMSPECA_RECVISIBLE, seen([](SpecSeen& s) { s.recVisible = true; })},
+        {S::EMSPECA_ATTACKVELO, seen([](SpecSeen& s) { s.attackVelocity = -1.5f; })},
+        {S::EMSPECA_STUN, seen([](SpecSeen& s) {
              s.stun = true;
              s.stateMove = 0.0f;
              s.attackVelocity = 0.0f;
          })},
-        {S::EMSPECA_CURSE, seen([](MobSpecSeen& s) {
+        {S::EMSPECA_CURSE, seen([](SpecSeen& s) {
              s.curse = true;
              s.curseDamage = 2.5f;
          })},
-        {S::EMSPECA_CHANGE_ATTACK_RANGE, seen([](MobSpecSeen& s) { s.attackRange = 2.5f; })},
-        {S::EMSPECA_PROHIBIT_POTION, seen([](MobSpecSeen& s) { s.potion = true; })},
-        {S::EMSPECA_PROHIBIT_SKILL, seen([](MobSpecSeen& s) { s.skill = true; })},
-        {S::EMSPECA_IGNORE_DAMAGE, seen([](MobSpecSeen& s) { s.ignore = true; })},
+        {S::EMSPECA_CHANGE_ATTACK_RANGE, seen([](SpecSeen& s) { s.attackRange = 2.5f; })},
+        {S::EMSPECA_PROHIBIT_POTION, seen([](SpecSeen& s) { s.potion = true; })},
+        {S::EMSPECA_PROHIBIT_SKILL, seen([](SpecSeen& s) { s.skill = true; })},
+        {S::EMSPECA_IGNORE_DAMAGE, seen([](SpecSeen& s) { s.ignore = true; })},
         // The character's pierce, range and delay kinds do nothing here.
-        {S::EMSPECA_PIERCE, MobSpecSeen()},
-        {S::EMSPECA_TARRANGE, MobSpecSeen()},
-        {S::EMSPECA_SKILLDELAY, MobSpecSeen()},
-        {S::EMSPECA_CHANGE_APPLY_RANGE, MobSpecSeen()},
+        {S::EMSPECA_PIERCE, SpecSeen()},
+        {S::EMSPECA_TARRANGE, SpecSeen()},
+        {S::EMSPECA_SKILLDELAY, SpecSeen()},
+        {S::EMSPECA_CHANGE_APPLY_RANGE, SpecSeen()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.spec));
@@ -374,7 +358,7 @@ TEST_F(Mob, EachSpecialEffectReachesItsTarget) {
         fact.SkillSpecs[3].SpecVar1 = 2.5f;
         fact.SkillSpecs[3].SpecVar2 = 0.5f;
         mob.UpdateData(0.1f, true);
-        MobSpecSeen s;
+        SpecSeen s;
         s.pierce = mob.GETSUM_PIERCE();
         s.targetRange = mob.GETSUM_TARGETRANGE();
         s.skillMove = mob.SkillMove;

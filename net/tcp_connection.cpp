@@ -59,20 +59,22 @@ void TcpConnection::ConnectTo(const asio::ip::tcp::resolver::results_type& resul
     socket_.set_option(asio::socket_base::receive_buffer_size(receiveBufferSize_), ignored);
     socket_.set_option(asio::socket_base::send_buffer_size(sendBufferSize_), ignored);
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-    socket_.async_connect(endpoint, [self = shared_from_this(), results,
-                                     next](const std::error_code& connectError) mutable {
+    socket_.async_connect(endpoint, [self = shared_from_this(), results, next,
+                                     endpoint](const std::error_code& connectError) mutable {
         if (!connectError || self->isClosed()) {
-            self->CompleteConnect(connectError);
+            self->CompleteConnect(connectError,
+                                  connectError ? std::string() : endpoint.address().to_string());
             return;
         }
         self->ConnectTo(results, ++next, connectError);
     });
 }
 
-void TcpConnection::CompleteConnect(const std::error_code& error) {
+void TcpConnection::CompleteConnect(const std::error_code& error, std::string remoteAddress) {
     {
         std::lock_guard guard(stateLock_);
         connectError_ = error;
+        remoteAddress_ = std::move(remoteAddress);
     }
     connectDone_.store(true, std::memory_order_release);
 }
@@ -80,6 +82,11 @@ void TcpConnection::CompleteConnect(const std::error_code& error) {
 std::error_code TcpConnection::connectError() const {
     std::lock_guard guard(stateLock_);
     return connectError_;
+}
+
+std::string TcpConnection::remoteAddress() const {
+    std::lock_guard guard(stateLock_);
+    return remoteAddress_;
 }
 
 void TcpConnection::StartReading(Events events) {
@@ -191,9 +198,12 @@ void TcpConnection::Lost(const std::string& line) {
     if (lost_)
         return;
     lost_ = true;
-    engine::Log::Error(line);
+    // Once Disconnect asked for the close, the connection ending is expected: nothing to tell.
+    const bool expected = closeRequested_;
+    if (!expected)
+        engine::Log::Error(line);
     CloseNow();
-    if (events_.onLost)
+    if (!expected && events_.onLost)
         events_.onLost();
 }
 

@@ -43,6 +43,8 @@ public:
     bool connectCompleted() const { return connectDone_.load(std::memory_order_acquire); }
     // Valid once connectCompleted().
     std::error_code connectError() const;
+    // The remote end's address as text once connected; empty before.
+    std::string remoteAddress() const;
 
     // Starts the read loop.
     void StartReading(Events events);
@@ -64,7 +66,7 @@ private:
     void SendCallback(const std::error_code& error);
     void Lost(const std::string& line);
     void CloseNow();
-    void CompleteConnect(const std::error_code& error);
+    void CompleteConnect(const std::error_code& error, std::string remoteAddress = {});
     void ConnectTo(const asio::ip::tcp::resolver::results_type& results,
                    asio::ip::tcp::resolver::results_type::iterator next,
                    const std::error_code& lastError);
@@ -87,5 +89,6 @@ private:
     mutable std::mutex stateLock_;
     std::condition_variable closedChanged_;
     std::error_code connectError_;
+    std::string remoteAddress_;
     bool closed_ = false;
 };

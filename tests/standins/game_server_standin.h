@@ -23,7 +23,7 @@ class GameServerStandin {
 public:
     using Bytes = std::vector<std::uint8_t>;
     using Timeout = std::chrono::milliseconds;
-    static constexpr Timeout kDefaultTimeout{10000};
+    static constexpr Timeout kDefaultTimeout{30000};
 
     GameServerStandin();
     ~GameServerStandin();

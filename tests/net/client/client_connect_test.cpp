@@ -40,13 +40,12 @@ TEST_F(ClientConnectTest, TimesOutByTheFrameClockWhenNobodyAnswers) {
 }
 
 TEST_F(ClientConnectTest, RefusedConnectReportsTheSocketError) {
-    std::uint16_t closedPort = 0;
-    {
-        asio::io_context context;
-        asio::ip::tcp::acceptor probe(context, {asio::ip::make_address_v4("127.0.0.1"), 0});
-        closedPort = probe.local_endpoint().port();
-    }
-    EXPECT_EQ(Connect(closedPort), false);
+    // Bound but not listening: connects are refused, and the port stays ours meanwhile.
+    asio::io_context context;
+    asio::ip::tcp::socket bound(context);
+    bound.open(asio::ip::tcp::v4());
+    bound.bind({asio::ip::make_address_v4("127.0.0.1"), 0});
+    EXPECT_EQ(Connect(bound.local_endpoint().port()), false);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Socket error "));
     EXPECT_EQ(client->Status, StatusEnum::Disconnected);
     EXPECT_FALSE(client->socketReady);

@@ -48,11 +48,12 @@ protected:
     // Those frames take no game time: the connect is judged by real sockets, not by how fast
     // the frames go.
     std::optional<bool> Connect(std::optional<std::uint16_t> port = std::nullopt) {
-        std::optional<bool> result;
+        // Shared: should the wait give up, a late callback must not write to a dead local.
+        auto result = std::make_shared<std::optional<bool>>();
         client->ConnectToServer("127.0.0.1", port.value_or(server.port()),
-                                [&](bool ok) { result = ok; });
-        StepUntil([&] { return result.has_value(); }, 0.0);
-        return result;
+                                [result](bool ok) { *result = ok; });
+        StepUntil([&] { return result->has_value(); }, 0.0);
+        return *result;
     }
 
     // Connected, and the stand-in has accepted `connections` clients so far.
@@ -61,9 +62,10 @@ protected:
     }
 
     // Runs frames of `frameSeconds` (physics steps with the default, so the queue runs and the
-    // send buffer is flushed) until the condition holds, for at most ten seconds of real time.
+    // send buffer is flushed) until the condition holds, for at most thirty seconds of real time
+    // (generous: a loaded machine under the sanitizers is slow, and success returns at once).
     bool StepUntil(const std::function<bool()>& condition, double frameSeconds = 1.0 / 60.0) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             if (condition())
                 return true;

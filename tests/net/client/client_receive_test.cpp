@@ -1,5 +1,6 @@
 #include "tests/net/client/client_fixture.h"
 
+#include <chrono>
 #include <thread>
 
 namespace net_test {
@@ -128,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"ReadFails", true,
                                "There is a problem while receiving a message. Error: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientReceiveTest, TheLossOfAReplacedConnectionIsIgnored) {
+    server.Close(0);
+    // The loss is seen on the socket worker; its main-thread part waits for a physics step.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!log.Contains("The server closed the connection.") &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    ASSERT_TRUE(log.Contains("The server closed the connection."));
+    ASSERT_TRUE(Connected(2));  // frames without physics steps: the queue has not run yet
+    stepper.StepFrames(4);
+    EXPECT_EQ(client->Status, StatusEnum::Connected);
+    EXPECT_TRUE(client->socketReady);
+    EXPECT_EQ(modal->disconnectionModals, 0);
+    const Bytes fresh = PayloadOf(EventTypesEnum::GeneralChatRequest, 5);
+    client->SendMessage(RawMessage(EventTypesEnum::GeneralChatRequest, fresh));
+    EXPECT_TRUE(ServerReceives(1, Frame(fresh)));
+}
 
 TEST_F(ClientReceiveTest, ANewConnectionStartsFromItsOwnFirstByte) {
     // Half a frame is held when the connection is replaced.

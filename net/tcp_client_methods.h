@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class TcpConnection;
+
+namespace ZOR::Mobile::Server::Shared::Extensions {
+
+// Helpers on the game connection's socket client.
+class TcpClientMethods {
+public:
+    // The remote end's address of a connected client as text; empty while not connected.
+    static std::string GetIP(const TcpConnection& client);
+};
+
+}  // namespace ZOR::Mobile::Server::Shared::Extensions

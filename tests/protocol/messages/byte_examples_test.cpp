@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "message_test_support.h"
 #include "protocol/messages/messages.h"
@@ -24,6 +25,8 @@ struct ByteExample {
     std::function<std::unique_ptr<IMessageData>()> make;
     Form form;
     const char* hex;
+
+    friend void PrintTo(const ByteExample& example, std::ostream* os) { *os << example.name; }
 };
 
 template <typename T>
@@ -166,6 +169,87 @@ const ByteExample kExamples[] = {
      Form::Frame,
      "1d 00 92 d2 00 00 00 04 95 00 0c cd 01 2c 93 ca 3f c0 00 00 ca 00 00 00 00 ca c0 00 00 00 "
      "04"},
+    {"MobDamageEveryMemberApart", Make<Responses::MobDamageResponse>([](auto& m) {
+         m.TargetId = 1;
+         m.Damage = 300;
+         m.ClientId = 2;
+         m.NewHP = 700;
+         m.DamageFlag = static_cast<ZOR::Mobile::Enumerators::DamageTypeEnum>(3);
+     }),
+     Form::Body, "96 01 CD 01 2C 02 CD 02 BC 03 15"},
+    {"SkillHoldCasterBeforeHolder", Make<Responses::PlayerSkillHoldBroadcastResponse>([](auto& m) {
+         m.SkillID = {12, 3};
+         m.Level = 4;
+         m.SelectSlot = 5;
+         m.CasterCrow = CrowType::CROWMOB;
+         m.CasterId = 6;
+         m.ClientId = 7;
+         m.CrowType = CrowType::CROWPC;
+     }),
+     Form::Body, "98 92 0C 03 04 05 02 06 07 00 32"},
+    {"ActionSkillBroadcastTargetsAfterCaster",
+     Make<Responses::PlayerActionSkillBroadcastResponse>([](auto& m) {
+         m.SkillID = {1, 2};
+         m.TargetNum = 1;
+         m.CrowType = CrowType::CROWPC;
+         m.ClientId = 9;
+         m.TargetIDS.emplace(1);
+         m.TargetIDS->at(0).Crow = CrowType::CROWMOB;
+         m.TargetIDS->at(0).Id = 5;
+         m.Level = 3;
+     }),
+     Form::Body,
+     "98 92 01 02 93 CA 00 00 00 00 CA 00 00 00 00 CA 00 00 00 00 01 00 09 91 95 02 "
+     "05 CA 00 00 00 00 93 CA 00 00 00 00 CA 00 00 00 00 CA 00 00 00 00 93 CA 00 00 "
+     "00 00 CA 00 00 00 00 CA 00 00 00 00 03 2E"},
+    {"GoToPositionResponseTargetFirst", Make<Responses::GoToPositionResponse>([](auto& m) {
+         m.ClientId = 3;
+         m.TargetPosition = {1.0f, 0.0f, 0.0f};
+         m.ActState = 1;
+     }),
+     Form::Body,
+     "95 03 93 CA 3F 80 00 00 CA 00 00 00 00 CA 00 00 00 00 93 CA 00 00 00 00 CA 00 "
+     "00 00 00 CA 00 00 00 00 01 09"},
+    {"MobGoToPositionTargetFirst", Make<Responses::MobGoToPositionResponse>([](auto& m) {
+         m.TargetPosition = {1.0f, 0.0f, 0.0f};
+         m.ClientId = 5;
+         m.ActState = 1;
+         m.Trace = true;
+     }),
+     Form::Body,
+     "96 93 CA 3F 80 00 00 CA 00 00 00 00 CA 00 00 00 00 93 CA 00 00 00 00 CA 00 00 "
+     "00 00 CA 00 00 00 00 05 01 C3 11"},
+    {"StateBlowBroadcastVarsInOrder",
+     Make<Responses::PlayerStateBlowBroadcastResponse>([](auto& m) {
+         m.BlowEnum = static_cast<ZOR::Mobile::Enumerators::StateBlowEnum>(2);
+         m.Age = 1.0f;
+         m.StateVar1 = 2.0f;
+         m.StateVar2 = 0.5f;
+         m.ClientId = 4;
+         m.CrowType = CrowType::CROWMOB;
+     }),
+     Form::Body, "97 02 CA 3F 80 00 00 CA 40 00 00 00 CA 3F 00 00 00 04 02 33"},
+    {"LevelUpWidths", Make<Responses::PlayerRequireLevelUpResponse>([](auto& m) {
+         m.Level = 10;
+         m.StatsPoint = 300;
+         m.SkillPoint = 70000;
+         m.IsInitNowLevel = true;
+         m.MapId = {1, 2};
+     }),
+     Form::Body, "96 0A CD 01 2C CE 00 01 11 70 C3 92 01 02 35"},
+    {"PickupMoneyBothSixtyFourBit", Make<Responses::PlayerPickupMoneyResponse>([](auto& m) {
+         m.Money = 5000000000;
+         m.PickUpAmount = 7;
+     }),
+     Form::Body, "93 CF 00 00 00 01 2A 05 F2 00 07 3D"},
+    {"RebirthGaugesAfterPosition", Make<Responses::RebirthResponse>([](auto& m) {
+         m.MapID = {2, 0};
+         m.HP = 1;
+         m.MP = 2;
+         m.SP = 3;
+         m.EntryFailed = true;
+     }),
+     Form::Body, "97 92 02 00 93 CA 00 00 00 00 CA 00 00 00 00 CA 00 00 00 00 01 02 03 C3 1F"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Worked, MessageByteExamples, testing::ValuesIn(kExamples),

@@ -99,6 +99,7 @@ std::vector<ErrorCase> Cases() {
          "Failed to deserialize ZOR.Mobile.GameModels.DropMobData value.",
          "This msgpack sequence has an object graph that exceeds the maximum depth allowed of 1."},
         {"empty envelope", ReadingBytes(Envelope("D4 62 00", {})), "", "Output is empty."},
+        {"empty single block", ReadingBytes(FromHex("C7 02 63 00 00")), "", "Output is empty."},
         {"block shorter than declared", ReadingBytes(Envelope("D4 62 50", LiteralBlock(64))), "",
          Corrupted},
         {"block longer than declared", ReadingBytes(Envelope("D4 62 20", LiteralBlock(64))), "",
@@ -111,6 +112,9 @@ std::vector<ErrorCase> Cases() {
         {"nil block", ReadingBytes(FromHex("92 D4 62 40 C0")), "", Corrupted},
         {"envelope cut short", ReadingBytes(FromHex("92 D4 62 40 C6 00 00 00 42 F0")), "",
          NotEnough},
+        {"bytes after the block's end",
+         ReadingBytes(Envelope("D4 62 40", Concat(LiteralBlock(64), FromHex("00")))), "",
+         Corrupted},
         {"garbage block", ReadingBytes(Envelope("D4 62 40", FromHex("FF FF FF FF"))), "",
          Corrupted},
     };

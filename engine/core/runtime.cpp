@@ -120,23 +120,32 @@ void Runtime::Frame() {
         RunList(1);
         if (physicsHook)
             Guarded("Physics step", physicsHook);
+        RunServices(&Service::FixedStep, "Service fixed step");
         ts.inFixed = false;
     }
     if (inputHook)
         Guarded("Input", inputHook);
+    RunServices(&Service::BeforeUpdate, "Service input");
     RunList(0);
-    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) {
-        Guarded("Service poll", [&] { serviceOrder_[i]->Poll(); });
-    }
+    RunServices(&Service::Poll, "Service poll");
     RunInvokes();
     RunTasks();
     RunList(2);
+    RunServices(&Service::BeforeDraw, "Service late");
     if (drawHook)
         Guarded("Draw", drawHook);
     EndOfFrame();
     inFrame_ = false;
     if (app.quitRequested && !app.quitting)
         Quit();
+}
+
+void Runtime::RunServices(void (Service::*stage)(), const char* what) {
+    // Indexed: a stage may make a new service.
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) {
+        Service* s = serviceOrder_[i];
+        Guarded(what, [s, stage] { (s->*stage)(); });
+    }
 }
 
 void Runtime::AdvanceTime() {

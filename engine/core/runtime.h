@@ -48,11 +48,19 @@ struct TaskState {
     bool failed = false;
 };
 
-// A per-run service polled once per frame (HTTP and the like); owned by the runtime.
+// A per-run engine system owned by the runtime (HTTP, input, physics, tweens and the like).
+// Each joins the frame at the stages it overrides; services run in the order they were made.
 class Service {
 public:
     virtual ~Service() = default;
-    virtual void Poll() = 0;
+    // After each fixed step's FixedUpdate callbacks.
+    virtual void FixedStep() {}
+    // Before Update: input and event routing.
+    virtual void BeforeUpdate() {}
+    // After Update, before delayed calls and tasks.
+    virtual void Poll() {}
+    // After LateUpdate, before drawing.
+    virtual void BeforeDraw() {}
 };
 
 // Application settings and states kept per run.
@@ -190,6 +198,7 @@ private:
     };
 
     void AdvanceTime();
+    void RunServices(void (Service::*stage)(), const char* what);
     void Resume(const std::shared_ptr<TaskState>& s);
     void Finish(TaskState& s);
     std::unique_ptr<GameObject> DetachFromOwner(GameObject& go);

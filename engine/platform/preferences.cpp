@@ -18,7 +18,6 @@ using Value = std::variant<int, float, std::string>;
 // The store of the current run; read from its file on first use.
 class PreferenceStore final : public Service {
 public:
-    void Poll() override {}
 
     std::map<std::string, Value, std::less<>>& values() {
         if (!loaded_)

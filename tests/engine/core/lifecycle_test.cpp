@@ -191,3 +191,31 @@ TEST(CallbackMaskTest, OnlyOverriddenCallbacksAreCalled) {
 }
 
 }  // namespace
+
+namespace {
+
+class StageRecorder : public engine::Service {
+public:
+    void FixedStep() override { Note("FixedStep"); }
+    void BeforeUpdate() override { Note("BeforeUpdate"); }
+    void Poll() override { Note("Poll"); }
+    void BeforeDraw() override { Note("BeforeDraw"); }
+
+private:
+    static void Note(const char* what) {
+        if (g_events)
+            g_events->push_back(std::string("s.") + what);
+    }
+};
+
+TEST_F(LifecycleTest, ServicesJoinTheFrameAtTheirStages) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    stepper.runtime().GetService<StageRecorder>();
+    Take();
+    stepper.Step(1.0 / 30.0);
+    EXPECT_EQ(Take(), (Events{"r.Start", "r.FixedUpdate", "s.FixedStep", "s.BeforeUpdate",
+                              "r.Update", "s.Poll", "r.LateUpdate", "s.BeforeDraw"}));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+// A half line from `origin` along the unit vector `direction`.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

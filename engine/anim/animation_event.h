@@ -33,7 +33,7 @@ public:
 template <typename T>
 class AnimationOperations {
 public:
-    using Call_ = std::function<void(T&, const AnimationEvent&)>;
+    using Operation = std::function<void(T&, const AnimationEvent&)>;
     struct Entry {
         Entry(std::string n, void (T::*op)()) : name(std::move(n)) {
             call = [op](T& self, const AnimationEvent&) { (self.*op)(); };
@@ -51,7 +51,7 @@ public:
             call = [op](T& self, const AnimationEvent& e) { (self.*op)(e); };
         }
         std::string name;
-        Call_ call;
+        Operation call;
     };
 
     AnimationOperations(std::initializer_list<Entry> entries) {
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, Call_> ops_;
+    std::unordered_map<std::string, Operation> ops_;
 };
 
 }  // namespace engine

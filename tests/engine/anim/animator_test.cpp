@@ -200,6 +200,17 @@ TEST_F(AnimatorTest, EventsCallNamedOperationsAtTheirClipTimes) {
     EXPECT_EQ(archer->calls.size(), 2u);
 }
 
+TEST_F(AnimatorTest, AnEventAtTheStartOfAClipIsCalledOnceOnEntering) {
+    animator->SetTrigger("died");
+    stepper.Step(0.1);
+    ASSERT_EQ(State(), "Dead");
+    EXPECT_TRUE(archer->calls.empty());
+    stepper.Step(0.1);  // the first step in the state starts at its time 0
+    EXPECT_EQ(archer->calls, (std::vector<std::string>{"sound die"}));
+    stepper.StepSeconds(3);
+    EXPECT_EQ(archer->calls.size(), 1u);
+}
+
 TEST_F(AnimatorTest, SpeedParameterScalesEventTimes) {
     animator->SetFloat("AttackSpeed", 2);
     animator->SetTrigger("BOWattackWithWeapon1");

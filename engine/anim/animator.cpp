@@ -177,7 +177,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     info.layerName = l.name;
     info.name = s.name;
     info.length = LengthOf(s);
-    info.normalizedTime = ls.time / info.length;
+    info.normalizedTime = static_cast<float>(ls.time / info.length);
     info.speed = s.speed;
     info.loop = s.clip && s.clip->loop;
     return info;
@@ -216,8 +216,8 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 }
 
 const AnimatorStateTransition* Animator::Choose(const AnimatorControllerLayer& layer,
-                                                const LayerState& ls, float prevNorm,
-                                                float norm) const {
+                                                const LayerState& ls, double prevNorm,
+                                                double norm) const {
     auto conditionsHold = [this](const AnimatorStateTransition& t) {
         return std::all_of(t.conditions.begin(), t.conditions.end(),
                            [this](const AnimatorCondition& c) { return Holds(c); });
@@ -254,11 +254,11 @@ void Animator::Enter(LayerState& ls, const AnimatorStateTransition& t) {
     ls.fresh = true;
 }
 
-void Animator::CollectEvents(const AnimatorState& state, float from, float to, bool fresh) {
+void Animator::CollectEvents(const AnimatorState& state, double from, double to, bool fresh) {
     if (!state.clip || state.clip->events.empty())
         return;
     const AnimationClip& clip = *state.clip;
-    auto passed = [fresh, from, to](float t) {
+    auto passed = [fresh, from, to](double t) {
         return (t > from || (fresh && t >= from)) && t <= to;
     };
     if (!clip.loop) {
@@ -268,9 +268,9 @@ void Animator::CollectEvents(const AnimatorState& state, float from, float to, b
         }
         return;
     }
-    float firstLoop = std::floor(from / clip.length);
-    float lastLoop = std::min(std::floor(to / clip.length), firstLoop + kMaxLoopsPerStep);
-    for (float k = firstLoop; k <= lastLoop; k += 1) {
+    double firstLoop = std::floor(from / clip.length);
+    double lastLoop = std::min(std::floor(to / clip.length), firstLoop + kMaxLoopsPerStep);
+    for (double k = firstLoop; k <= lastLoop; k += 1) {
         for (const auto& e : clip.events) {
             if (passed(e.time + k * clip.length))
                 pending_.push_back({&e});
@@ -291,9 +291,9 @@ void Animator::Step(float deltaTime) {
             speed *= std::max(0.0f, values_[static_cast<std::size_t>(state.speedParameter)].f);
         if (!std::isfinite(speed))
             speed = 0;
-        float from = ls.time;
-        ls.time += deltaTime * speed;
-        float length = LengthOf(state);
+        double from = ls.time;
+        ls.time += static_cast<double>(deltaTime) * speed;
+        double length = LengthOf(state);
         CollectEvents(state, from, ls.time, ls.fresh);
         const AnimatorStateTransition* t = Choose(layer, ls, from / length, ls.time / length);
         ls.fresh = false;

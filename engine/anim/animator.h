@@ -84,7 +84,7 @@ private:
     };
     struct LayerState {
         int state = 0;
-        float time = 0;  // seconds into the state, scaled by its speed
+        double time = 0;  // seconds into the state, scaled by its speed; kept exact for hours
         float weight = 1;
         bool fresh = true;  // not yet stepped since it was entered
     };
@@ -96,9 +96,9 @@ private:
     void Warn(std::string_view name, std::string_view what) const;
     bool Holds(const AnimatorCondition& c) const;
     const AnimatorStateTransition* Choose(const AnimatorControllerLayer& layer,
-                                          const LayerState& ls, float prevNorm, float norm) const;
+                                          const LayerState& ls, double prevNorm, double norm) const;
     void Enter(LayerState& ls, const AnimatorStateTransition& t);
-    void CollectEvents(const AnimatorState& state, float from, float to, bool fresh);
+    void CollectEvents(const AnimatorState& state, double from, double to, bool fresh);
     void Dispatch();
 
     std::shared_ptr<RuntimeAnimatorController> controller_;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
+#include <cstring>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
@@ -192,6 +193,16 @@ void HandDecode_DropMobData(benchmark::State& state) {
     ReportAllocations(state, once);
 }
 
+// Room for one packed integer, on the stack.
+struct LengthBuffer {
+    char data[9];
+    std::size_t size = 0;
+    void write(const char* p, std::size_t n) {
+        std::memcpy(data + size, p, n);
+        size += n;
+    }
+};
+
 // The game's one-block envelope, built from msgpack-cxx and liblz4 by hand:
 // [ext 98 holding the plain length, bin 32 holding the LZ4 block].
 void CxxEnvelope(const bench::ExactBuffer& plain, bench::ExactBuffer& out,
@@ -201,10 +212,10 @@ void CxxEnvelope(const bench::ExactBuffer& plain, bench::ExactBuffer& out,
         plain.data(), block.data(), static_cast<int>(plain.size()), static_cast<int>(block.size()));
     msgpack::packer<bench::ExactBuffer> packer(out);
     packer.pack_array(2);
-    bench::ExactBuffer length;
+    LengthBuffer length;
     msgpack::pack(length, static_cast<std::uint32_t>(plain.size()));
-    packer.pack_ext(length.size(), MessagePack::Lz4Envelope::Lz4BlockArrayExtType);
-    packer.pack_ext_body(length.data(), length.size());
+    packer.pack_ext(length.size, MessagePack::Lz4Envelope::Lz4BlockArrayExtType);
+    packer.pack_ext_body(length.data, length.size);
     // The game always writes the 32-bit bin header.
     char header[5] = {static_cast<char>(0xc6)};
     _msgpack_store32(&header[1], static_cast<std::uint32_t>(size));
@@ -301,6 +312,7 @@ void Cxx_Envelope_Decode_DropMobData(benchmark::State& state) {
     msgpack::zone zone;
     if (!SameBytes(state, Ours(SampleMob()), Ours(CxxReadEnveloped(zone, bytes, scratch))))
         return;
+    state.counters["bytes"] = static_cast<double>(bytes.size());
     auto once = [&] {
         G::DropMobData value = CxxReadEnveloped(zone, bytes, scratch);
         benchmark::DoNotOptimize(value);

@@ -7,10 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "bench/support/allocation_counter.h"
-#include "bench/support/cxx_records.h"
+#include "bench/support/both_sides.h"
 #include "bench/support/drop_mob_decoder.h"
-#include "protocol/formatters/application_resolver.h"
 #include "protocol/formatters/generated_formatters.h"
 #include "protocol/formatters/startup.h"
 #include "protocol/msgpack/lz4_envelope.h"
@@ -20,12 +18,12 @@ namespace {
 
 namespace G = ZOR::Mobile::GameModels;
 namespace E = ZOR::Mobile::Enumerators;
-using Bytes = std::vector<std::uint8_t>;
+
+using bench::Bytes;
+using bench::SameBytes;
 
 const MessagePack::MessagePackSerializerOptions& Plain() {
-    static const auto options = MessagePack::MessagePackSerializerOptions::Standard().WithResolver(
-        MessagePack::Resolvers::ApplicationResolver::Instance);
-    return options;
+    return bench::PlainOptions();
 }
 
 // The options the game runs with; Startup installs them once, before any timing.
@@ -76,30 +74,7 @@ G::SPassiveSkillData SamplePassive() {
 
 template <typename T>
 Bytes Ours(const T& value, const MessagePack::MessagePackSerializerOptions& options = Plain()) {
-    return MessagePack::MessagePackSerializer::Serialize<T>(value, &options);
-}
-
-template <typename T>
-Bytes Cxx(const T& value) {
-    bench::ExactBuffer out;
-    msgpack::pack(out, value);
-    return Bytes(out.data(), out.data() + out.size());
-}
-
-// Times only what the benchmark measures: false (and the benchmark skipped) when the two sides
-// do not hold the same bytes.
-bool SameBytes(benchmark::State& state, const Bytes& ours, const Bytes& theirs) {
-    if (ours != theirs) {
-        state.SkipWithError("the two sides do not hold the same bytes");
-        return false;
-    }
-    state.counters["bytes"] = static_cast<double>(ours.size());
-    return true;
-}
-
-template <typename Op>
-void ReportAllocations(benchmark::State& state, Op&& op) {
-    state.counters["allocs/op"] = bench::AllocationsPerRun(op);
+    return bench::OursBytes(value, options);
 }
 
 // A record read back must write the very bytes it was read from.
@@ -110,55 +85,35 @@ bool ReadsBack(benchmark::State& state, const T& read, const Bytes& bytes) {
 
 template <typename T, T (*Sample)()>
 void OursEncode(benchmark::State& state) {
-    const T value = Sample();
-    if (!SameBytes(state, Ours(value), Cxx(value)))
-        return;
-    Bytes out;
-    out.reserve(4096);
-    auto once = [&] {
-        out.clear();
-        MessagePack::MessagePackSerializer::Serialize<T>(out, value, &Plain());
-        benchmark::DoNotOptimize(out.data());
-    };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::OursEncode(state, Sample());
 }
 
 template <typename T, T (*Sample)()>
 void CxxEncode(benchmark::State& state) {
-    const T value = Sample();
-    if (!SameBytes(state, Ours(value), Cxx(value)))
-        return;
-    bench::ExactBuffer out(4096);
-    auto once = [&] {
-        out.clear();
-        msgpack::pack(out, value);
-        benchmark::DoNotOptimize(out.data());
-    };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::CxxEncode(state, Sample());
+}
+
+// Out of line, like the msgpack-cxx side, so that instruction counts can be read per call.
+template <typename T>
+[[gnu::noinline]] T OursRead(const Bytes& bytes) {
+    return MessagePack::MessagePackSerializer::Deserialize<T>(bytes, &Plain());
 }
 
 template <typename T, T (*Sample)()>
 void OursDecode(benchmark::State& state) {
     const Bytes bytes = Ours(Sample());
-    if (!ReadsBack(state, MessagePack::MessagePackSerializer::Deserialize<T>(bytes, &Plain()),
-                   bytes))
+    if (!ReadsBack(state, OursRead<T>(bytes), bytes))
         return;
     auto once = [&] {
-        T value = MessagePack::MessagePackSerializer::Deserialize<T>(bytes, &Plain());
+        T value = OursRead<T>(bytes);
         benchmark::DoNotOptimize(value);
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 // msgpack-cxx's fast path: one zone, cleared and reused, and the tree converted into the record.
 template <typename T>
-T CxxRead(msgpack::zone& zone, const std::uint8_t* data, std::size_t size) {
+[[gnu::noinline]] T CxxRead(msgpack::zone& zone, const std::uint8_t* data, std::size_t size) {
     const msgpack::object root = bench::cxx::Parse(zone, data, size);
     T value = bench::cxx::FreshRecord<T>();
     root.convert(value);
@@ -175,9 +130,7 @@ void CxxDecode(benchmark::State& state) {
         T value = CxxRead<T>(zone, bytes.data(), bytes.size());
         benchmark::DoNotOptimize(value);
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 void HandDecode_DropMobData(benchmark::State& state) {
@@ -188,9 +141,7 @@ void HandDecode_DropMobData(benchmark::State& state) {
         G::DropMobData value = bench::DecodeDropMobData(bytes);
         benchmark::DoNotOptimize(value);
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 // Room for one packed integer, on the stack.
@@ -243,9 +194,7 @@ void Ours_Envelope_Encode_DropMobData(benchmark::State& state) {
         MessagePack::MessagePackSerializer::Serialize<G::DropMobData>(out, mob, &options);
         benchmark::DoNotOptimize(out.data());
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 void Cxx_Envelope_Encode_DropMobData(benchmark::State& state) {
@@ -261,9 +210,7 @@ void Cxx_Envelope_Encode_DropMobData(benchmark::State& state) {
         CxxEnvelope(plain, out, block);
         benchmark::DoNotOptimize(out.data());
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 void Ours_Envelope_Decode_DropMobData(benchmark::State& state) {
@@ -279,9 +226,7 @@ void Ours_Envelope_Decode_DropMobData(benchmark::State& state) {
             Ours(MessagePack::MessagePackSerializer::Deserialize<G::DropMobData>(bytes, &options),
                  options)))
         return;
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 G::DropMobData CxxReadEnveloped(msgpack::zone& zone, const Bytes& bytes,
@@ -317,9 +262,7 @@ void Cxx_Envelope_Decode_DropMobData(benchmark::State& state) {
         G::DropMobData value = CxxReadEnveloped(zone, bytes, scratch);
         benchmark::DoNotOptimize(value);
     };
-    for (auto _ : state)
-        once();
-    ReportAllocations(state, once);
+    bench::Measure(state, once);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/support/allocation_counter.h"
-#include "bench/support/cxx_records.h"
+#include "bench/support/both_sides.h"
 
 #include "protocol/formatters/application_resolver.h"
 #include "protocol/messages/messages.h"
@@ -19,8 +21,8 @@ namespace {
 namespace G = ZOR::Mobile::GameModels;
 namespace E = ZOR::Mobile::Enumerators;
 namespace Responses = ZOR::Mobile::Server::Shared::Models::Responses;
+using bench::Bytes;
 using ZOR::Mobile::Server::Shared::Interface::IMessageData;
-using Bytes = std::vector<std::uint8_t>;
 
 // The options Startup installs.
 const MessagePack::MessagePackSerializerOptions& Compressed() {
@@ -32,9 +34,7 @@ const MessagePack::MessagePackSerializerOptions& Compressed() {
 }
 
 const MessagePack::MessagePackSerializerOptions& Plain() {
-    static const auto options =
-        Compressed().WithCompression(MessagePack::MessagePackCompression::None);
-    return options;
+    return bench::PlainOptions();
 }
 
 G::Item::ItemInfo Sword(std::uint16_t sub) {
@@ -146,12 +146,17 @@ void BM_MessagesEncodeAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagesEncodeAndFrame);
 
+// Out of line, on both sides, so that instruction counts per message can be read per call.
+[[gnu::noinline]] std::unique_ptr<IMessageData> OursReadMessage(
+    const Bytes& payload, const MessagePack::MessagePackSerializerOptions& options) {
+    return MessagePack::MessagePackSerializer::Deserialize<IMessageData>(payload, &options);
+}
+
 void DecodeAll(benchmark::State& state, const MessagePack::MessagePackSerializerOptions& options) {
     const auto payloads = Encode(options);
     auto once = [&] {
         for (const auto& payload : payloads) {
-            auto message =
-                MessagePack::MessagePackSerializer::Deserialize<IMessageData>(payload, &options);
+            auto message = OursReadMessage(payload, options);
             benchmark::DoNotOptimize(message.get());
         }
     };
@@ -215,7 +220,8 @@ using MixKinds =
                  Responses::DropPlayerDataResponse, Responses::ItemSlotUpdateResponse,
                  Responses::PlayerInventorySlotUpdateResponse>;
 
-std::unique_ptr<IMessageData> CxxReadMessage(msgpack::zone& zone, const Bytes& payload) {
+[[gnu::noinline]] std::unique_ptr<IMessageData> CxxReadMessage(msgpack::zone& zone,
+                                                               const Bytes& payload) {
     const msgpack::object root = bench::cxx::Parse(zone, payload.data(), payload.size());
     if (root.is_nil())
         return nullptr;
@@ -264,5 +270,47 @@ void BM_MsgpackCxxMessagesDecodePlain(benchmark::State& state) {
         bench::AllocationsPerRun(once) / static_cast<double>(payloads.size());
 }
 BENCHMARK(BM_MsgpackCxxMessagesDecodePlain);
+
+// Encode per message class of the mix, body only (the class is known), on both sides.
+template <typename T>
+const T& FirstOfMix() {
+    static const auto mix = Mix();
+    for (const auto& message : mix)
+        if (const auto* found = dynamic_cast<const T*>(message.get()))
+            return *found;
+    throw std::logic_error("no such message in the mix");
+}
+
+template <typename T>
+void OursEncodeMessage(benchmark::State& state) {
+    bench::OursEncode(state, FirstOfMix<T>());
+}
+
+template <typename T>
+void CxxEncodeMessage(benchmark::State& state) {
+    bench::CxxEncode(state, FirstOfMix<T>());
+}
+
+template <typename T>
+int RegisterEncodes(const std::string& name) {
+    benchmark::RegisterBenchmark(("Messages/Ours/Encode/" + name).c_str(), OursEncodeMessage<T>);
+    benchmark::RegisterBenchmark(("Messages/MsgpackCxx/Encode/" + name).c_str(),
+                                 CxxEncodeMessage<T>);
+    return 0;
+}
+
+[[maybe_unused]] const int registered[] = {
+    RegisterEncodes<Responses::GoToPositionResponse>("GoToPositionResponse"),
+    RegisterEncodes<Responses::MobGoToPositionResponse>("MobGoToPositionResponse"),
+    RegisterEncodes<Responses::PlayerAttackDamageBroadcastResponse>(
+        "PlayerAttackDamageBroadcastResponse"),
+    RegisterEncodes<Responses::MobDamageResponse>("MobDamageResponse"),
+    RegisterEncodes<Responses::DropMobResponse>("DropMobResponse"),
+    RegisterEncodes<Responses::DropItemResponse>("DropItemResponse"),
+    RegisterEncodes<Responses::DropPlayerDataResponse>("DropPlayerDataResponse"),
+    RegisterEncodes<Responses::ItemSlotUpdateResponse>("ItemSlotUpdateResponse"),
+    RegisterEncodes<Responses::PlayerInventorySlotUpdateResponse>(
+        "PlayerInventorySlotUpdateResponse"),
+};
 
 }  // namespace

@@ -34,6 +34,19 @@ Bytes CxxBytes(const T& value) {
 // False, and the benchmark skipped, when the two sides do not hold the same bytes.
 bool SameBytes(benchmark::State& state, const Bytes& ours, const Bytes& theirs);
 
+// Out of line on both sides, so that instruction counts can be read per call.
+template <typename T>
+[[gnu::noinline]] void OursWrite(Bytes& out, const T& value) {
+    out.clear();
+    MessagePack::MessagePackSerializer::Serialize<T>(out, value, &PlainOptions());
+}
+
+template <typename T>
+[[gnu::noinline]] void CxxWrite(ExactBuffer& out, const T& value) {
+    out.clear();
+    msgpack::pack(out, value);
+}
+
 template <typename T>
 void OursEncode(benchmark::State& state, const T& value) {
     if (!SameBytes(state, OursBytes(value), CxxBytes(value)))
@@ -41,8 +54,7 @@ void OursEncode(benchmark::State& state, const T& value) {
     Bytes out;
     out.reserve(4096);
     Measure(state, [&] {
-        out.clear();
-        MessagePack::MessagePackSerializer::Serialize<T>(out, value, &PlainOptions());
+        OursWrite(out, value);
         benchmark::DoNotOptimize(out.data());
     });
 }
@@ -53,8 +65,7 @@ void CxxEncode(benchmark::State& state, const T& value) {
         return;
     ExactBuffer out(4096);
     Measure(state, [&] {
-        out.clear();
-        msgpack::pack(out, value);
+        CxxWrite(out, value);
         benchmark::DoNotOptimize(out.data());
     });
 }

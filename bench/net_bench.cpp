@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -95,13 +96,14 @@ std::size_t FrameLength(const std::vector<std::uint8_t>& stream, std::size_t at)
 }
 
 // The game loop's hand-off: the main thread drains the queue once per frame of `frame`, and
-// sleeps in between, while the worker cuts and decodes.
+// sleeps in between, while the worker cuts and decodes. A frame that overran its budget is
+// followed by the next one at once, without catching up on the frames it missed.
 void RunFrames(CountingHandler& handler, std::size_t until, std::chrono::microseconds frame,
                Clock::time_point deadline) {
     auto nextFrame = Clock::now();
     while (handler.count < until && Clock::now() < deadline) {
         ThreadManager::UpdateMain();
-        nextFrame += frame;
+        nextFrame = std::max(nextFrame + frame, Clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
 }

@@ -1,11 +1,15 @@
 // A realistic mix of server messages (movement, damage, drop-ins, slot updates): encode and frame
 // through the union with LZ4 from 64 bytes on, decode, and msgpack-cxx reading the same plain
-// bytes into a generic object tree. items_per_second is messages per second.
+// bytes into the same message classes. items_per_second is messages per second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <msgpack.hpp>
+#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "bench/support/allocation_counter.h"
+#include "bench/support/both_sides.h"
 
 #include "protocol/formatters/application_resolver.h"
 #include "protocol/messages/messages.h"
@@ -17,8 +21,8 @@ namespace {
 namespace G = ZOR::Mobile::GameModels;
 namespace E = ZOR::Mobile::Enumerators;
 namespace Responses = ZOR::Mobile::Server::Shared::Models::Responses;
+using bench::Bytes;
 using ZOR::Mobile::Server::Shared::Interface::IMessageData;
-using Bytes = std::vector<std::uint8_t>;
 
 // The options Startup installs.
 const MessagePack::MessagePackSerializerOptions& Compressed() {
@@ -30,9 +34,7 @@ const MessagePack::MessagePackSerializerOptions& Compressed() {
 }
 
 const MessagePack::MessagePackSerializerOptions& Plain() {
-    static const auto options =
-        Compressed().WithCompression(MessagePack::MessagePackCompression::None);
-    return options;
+    return bench::PlainOptions();
 }
 
 G::Item::ItemInfo Sword(std::uint16_t sub) {
@@ -144,16 +146,31 @@ void BM_MessagesEncodeAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagesEncodeAndFrame);
 
+// Out of line, on both sides, so that instruction counts per message can be read per call.
+[[gnu::noinline]] std::unique_ptr<IMessageData> OursReadMessage(
+    const Bytes& payload, const MessagePack::MessagePackSerializerOptions& options) {
+    return MessagePack::MessagePackSerializer::Deserialize<IMessageData>(payload, &options);
+}
+
 void DecodeAll(benchmark::State& state, const MessagePack::MessagePackSerializerOptions& options) {
     const auto payloads = Encode(options);
-    for (auto _ : state) {
+    auto once = [&] {
         for (const auto& payload : payloads) {
-            auto message =
-                MessagePack::MessagePackSerializer::Deserialize<IMessageData>(payload, &options);
+            auto message = OursReadMessage(payload, options);
             benchmark::DoNotOptimize(message.get());
         }
-    }
+    };
+    for (auto _ : state)
+        once();
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(payloads.size()));
+    state.counters["allocs/msg"] =
+        bench::AllocationsPerRun(once) / static_cast<double>(payloads.size());
+    state.counters["bytes_per_mix"] = [&] {
+        std::size_t total = 0;
+        for (const auto& payload : payloads)
+            total += payload.size();
+        return static_cast<double>(total);
+    }();
 }
 
 // What the receive path does: undo the envelope where there is one, then read the union.
@@ -168,18 +185,132 @@ void BM_MessagesDecodePlain(benchmark::State& state) {
 }
 BENCHMARK(BM_MessagesDecodePlain);
 
-// msgpack-cxx reading the same plain bytes into its generic object tree.
-void BM_MsgpackCxxObjectTreePlain(benchmark::State& state) {
-    const auto payloads = Encode(Plain());
-    for (auto _ : state) {
-        for (const auto& payload : payloads) {
-            msgpack::object_handle handle =
-                msgpack::unpack(reinterpret_cast<const char*>(payload.data()), payload.size());
-            benchmark::DoNotOptimize(handle.get().type);
+// The message classes of the mix, for msgpack-cxx, which reads a union by switching on its key.
+template <typename... Ts>
+struct MessageKinds {
+    static std::unique_ptr<IMessageData> Convert(std::int32_t key, const msgpack::object& body) {
+        std::unique_ptr<IMessageData> message;
+        const bool known = ((key == static_cast<std::int32_t>(Ts::MessageType) &&
+                             (message = ConvertOne<Ts>(body), true)) ||
+                            ...);
+        (void)known;
+        return message;
+    }
+    static bool Pack(msgpack::packer<bench::ExactBuffer>& packer, const IMessageData& message) {
+        return ((dynamic_cast<const Ts*>(&message) != nullptr &&
+                 (bench::cxx::PackMessage(packer, static_cast<const Ts&>(message)), true)) ||
+                ...);
+    }
+
+private:
+    template <typename T>
+    static std::unique_ptr<IMessageData> ConvertOne(const msgpack::object& body) {
+        if (body.is_nil())
+            return nullptr;
+        auto message = std::make_unique<T>(bench::cxx::FreshRecord<T>());
+        body.convert(*message);
+        return message;
+    }
+};
+
+using MixKinds =
+    MessageKinds<Responses::GoToPositionResponse, Responses::MobGoToPositionResponse,
+                 Responses::PlayerAttackDamageBroadcastResponse, Responses::MobDamageResponse,
+                 Responses::DropMobResponse, Responses::DropItemResponse,
+                 Responses::DropPlayerDataResponse, Responses::ItemSlotUpdateResponse,
+                 Responses::PlayerInventorySlotUpdateResponse>;
+
+[[gnu::noinline]] std::unique_ptr<IMessageData> CxxReadMessage(msgpack::zone& zone,
+                                                               const Bytes& payload) {
+    const msgpack::object root = bench::cxx::Parse(zone, payload.data(), payload.size());
+    if (root.is_nil())
+        return nullptr;
+    if (root.type != msgpack::type::ARRAY || root.via.array.size != 2)
+        throw msgpack::type_error();
+    return MixKinds::Convert(root.via.array.ptr[0].as<std::int32_t>(), root.via.array.ptr[1]);
+}
+
+// Before timing: msgpack-cxx writes every message of the mix exactly as the game does, and what
+// it reads back writes the same bytes again.
+bool SameOnBothSides(benchmark::State& state, const std::vector<Bytes>& payloads) {
+    const auto mix = Mix();
+    msgpack::zone zone;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        bench::ExactBuffer out;
+        msgpack::packer<bench::ExactBuffer> packer(out);
+        const bool packed = MixKinds::Pack(packer, *mix[i]);
+        const auto read = CxxReadMessage(zone, payloads[i]);
+        if (!packed || Bytes(out.data(), out.data() + out.size()) != payloads[i] || !read ||
+            MessagePack::MessagePackSerializer::Serialize<IMessageData>(read.get(), &Plain()) !=
+                payloads[i]) {
+            state.SkipWithError("the two sides do not hold the same bytes");
+            return false;
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(payloads.size()));
+    return true;
 }
-BENCHMARK(BM_MsgpackCxxObjectTreePlain);
+
+// msgpack-cxx on the same plain bytes, its zone reused, each message converted into the same
+// message class the game's codec makes.
+void BM_MsgpackCxxMessagesDecodePlain(benchmark::State& state) {
+    const auto payloads = Encode(Plain());
+    if (!SameOnBothSides(state, payloads))
+        return;
+    msgpack::zone zone;
+    auto once = [&] {
+        for (const auto& payload : payloads) {
+            auto message = CxxReadMessage(zone, payload);
+            benchmark::DoNotOptimize(message.get());
+        }
+    };
+    for (auto _ : state)
+        once();
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(payloads.size()));
+    state.counters["allocs/msg"] =
+        bench::AllocationsPerRun(once) / static_cast<double>(payloads.size());
+}
+BENCHMARK(BM_MsgpackCxxMessagesDecodePlain);
+
+// Encode per message class of the mix, body only (the class is known), on both sides.
+template <typename T>
+const T& FirstOfMix() {
+    static const auto mix = Mix();
+    for (const auto& message : mix)
+        if (const auto* found = dynamic_cast<const T*>(message.get()))
+            return *found;
+    throw std::logic_error("no such message in the mix");
+}
+
+template <typename T>
+void OursEncodeMessage(benchmark::State& state) {
+    bench::OursEncode(state, FirstOfMix<T>());
+}
+
+template <typename T>
+void CxxEncodeMessage(benchmark::State& state) {
+    bench::CxxEncode(state, FirstOfMix<T>());
+}
+
+template <typename T>
+int RegisterEncodes(const std::string& name) {
+    benchmark::RegisterBenchmark(("Messages/Ours/Encode/" + name).c_str(), OursEncodeMessage<T>);
+    benchmark::RegisterBenchmark(("Messages/MsgpackCxx/Encode/" + name).c_str(),
+                                 CxxEncodeMessage<T>);
+    return 0;
+}
+
+[[maybe_unused]] const int registered[] = {
+    RegisterEncodes<Responses::GoToPositionResponse>("GoToPositionResponse"),
+    RegisterEncodes<Responses::MobGoToPositionResponse>("MobGoToPositionResponse"),
+    RegisterEncodes<Responses::PlayerAttackDamageBroadcastResponse>(
+        "PlayerAttackDamageBroadcastResponse"),
+    RegisterEncodes<Responses::MobDamageResponse>("MobDamageResponse"),
+    RegisterEncodes<Responses::DropMobResponse>("DropMobResponse"),
+    RegisterEncodes<Responses::DropItemResponse>("DropItemResponse"),
+    RegisterEncodes<Responses::DropPlayerDataResponse>("DropPlayerDataResponse"),
+    RegisterEncodes<Responses::ItemSlotUpdateResponse>("ItemSlotUpdateResponse"),
+    RegisterEncodes<Responses::PlayerInventorySlotUpdateResponse>(
+        "PlayerInventorySlotUpdateResponse"),
+};
 
 }  // namespace

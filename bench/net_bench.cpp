@@ -1,19 +1,29 @@
 // The receive path under load: a stand-in server streams a mix of server messages over
 // loopback as fast as it can; the client cuts, decodes and queues them on its worker thread and
-// the main thread drains the queue.
+// the main thread drains the queue once a frame. A plain recv() loop on the same socket settings
+// is the ceiling.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/testing/stepper.h"
+#include "models/constants/game_define.h"
 #include "net/client.h"
 #include "net/player_handler_interface.h"
 #include "net/thread_manager.h"
@@ -81,8 +91,26 @@ std::vector<std::uint8_t> MixedStream(std::size_t messages) {
     return stream;
 }
 
+std::size_t FrameLength(const std::vector<std::uint8_t>& stream, std::size_t at) {
+    return 2 + (stream[at] | (stream[at + 1] << 8));
+}
+
+// The game loop's hand-off: the main thread drains the queue once per frame of `frame`, and
+// sleeps in between, while the worker cuts and decodes. A frame that overran its budget is
+// followed by the next one at once, without catching up on the frames it missed.
+void RunFrames(CountingHandler& handler, std::size_t until, std::chrono::microseconds frame,
+               Clock::time_point deadline) {
+    auto nextFrame = Clock::now();
+    while (handler.count < until && Clock::now() < deadline) {
+        ThreadManager::UpdateMain();
+        nextFrame = std::max(nextFrame + frame, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
 void BM_ReceiveMixedStream(benchmark::State& state) {
     const auto messages = static_cast<std::size_t>(state.range(0));
+    const std::chrono::microseconds frame(state.range(1));
     auto previousSink = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     {
         engine::testing::Stepper stepper;
@@ -103,11 +131,22 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
             return;
         }
         const std::vector<std::uint8_t> stream = MixedStream(messages);
-
         // One more message on an idle connection: the time from its last byte leaving the
         // server to its action running on the main thread.
         const std::vector<std::uint8_t> single(stream.begin(),
-                                               stream.begin() + 2 + stream[0] + (stream[1] << 8));
+                                               stream.begin() + FrameLength(stream, 0));
+
+        // One untimed burst with the heap counted, on every thread.
+        double allocationsPerMessage = 0;
+        {
+            handler->count = 0;
+            handler->expected = messages;
+            bench::HeapCounter counter;
+            server.Send(0, stream);
+            RunFrames(*handler, messages, frame, Clock::now() + std::chrono::seconds(30));
+            allocationsPerMessage =
+                static_cast<double>(counter.Since().allocations) / static_cast<double>(messages);
+        }
 
         double latencyTotal = 0;
         for (auto _ : state) {
@@ -115,8 +154,7 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
             handler->expected = messages;
             std::thread sender([&] { server.Send(0, stream); });
             const auto deadline = Clock::now() + std::chrono::seconds(30);
-            while (handler->count < messages && Clock::now() < deadline)
-                ThreadManager::UpdateMain();
+            RunFrames(*handler, messages, frame, deadline);
             sender.join();
 
             state.PauseTiming();
@@ -124,8 +162,7 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
             // Taken before the write: the stand-in's hand-off to its thread is counted in.
             const Clock::time_point lastByteAt = Clock::now();
             server.Send(0, single);
-            while (handler->count < messages + 1 && Clock::now() < deadline)
-                ThreadManager::UpdateMain();
+            RunFrames(*handler, messages + 1, frame, deadline);
             latencyTotal +=
                 std::chrono::duration<double, std::micro>(handler->lastRunAt - lastByteAt).count();
             state.ResumeTiming();
@@ -142,9 +179,82 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
             static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["bytes_per_message"] =
             static_cast<double>(stream.size()) / static_cast<double>(messages);
+        state.counters["allocs/msg"] = allocationsPerMessage;
     }
     engine::Log::SetSink(previousSink);
 }
-BENCHMARK(BM_ReceiveMixedStream)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Frames of 1 ms and of 60 per second; 200,000 messages keep a frame's rounding small.
+BENCHMARK(BM_ReceiveMixedStream)
+    ->Args({200000, 1000})
+    ->Args({200000, 16667})
+    ->ArgNames({"messages", "frame_us"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The ceiling: the same stream from the same stand-in, read by a plain blocking recv() loop on a
+// socket with the client's settings (2048-byte buffers set before connecting, no delay) in reads
+// of at most 2048 bytes, frames only counted.
+void BM_RawRecvMixedStream(benchmark::State& state) {
+    const auto messages = static_cast<std::size_t>(state.range(0));
+    standins::GameServerStandin server;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int bufferSize = ZOR::Mobile::Constants::GameDefine::MaxReceiveBufferSize;
+    const int sendSize = ZOR::Mobile::Constants::GameDefine::MaxSendBufferSize;
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bufferSize, sizeof bufferSize);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendSize, sizeof sendSize);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        !server.WaitForConnections(1)) {
+        state.SkipWithError("could not connect to the stand-in server");
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    const std::vector<std::uint8_t> stream = MixedStream(messages);
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(bufferSize));
+
+    for (auto _ : state) {
+        std::thread sender([&] { server.Send(0, stream); });
+        std::size_t frames = 0;
+        std::size_t pending = 0;  // bytes of an incomplete frame at the buffer's start
+        bool failed = false;
+        while (frames < messages) {
+            const ssize_t got = ::recv(fd, buffer.data() + pending, buffer.size() - pending, 0);
+            if (got <= 0) {
+                failed = true;
+                break;
+            }
+            const std::size_t held = pending + static_cast<std::size_t>(got);
+            std::size_t at = 0;
+            while (held - at >= 2) {
+                const std::size_t length = FrameLength(buffer, at);
+                if (held - at < length)
+                    break;
+                at += length;
+                ++frames;
+            }
+            pending = held - at;
+            std::memmove(buffer.data(), buffer.data() + at, pending);
+        }
+        sender.join();
+        if (failed) {
+            state.SkipWithError("the connection failed");
+            break;
+        }
+    }
+    ::close(fd);
+    state.counters["messages_per_second"] = benchmark::Counter(
+        static_cast<double>(messages), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RawRecvMixedStream)
+    ->Arg(200000)
+    ->ArgName("messages")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,10 +1,14 @@
+// One rule-engine step of a busy server area: 3,000 monsters and 1,000 characters, each with three
+// buffs and a burn. Reports the time per step and the bytes of per-step state.
 #include <benchmark/benchmark.h>
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
 #include "models/character/char_data.h"
 #include "models/character/default_char_set.h"
 #include "models/definitions/crow.h"
@@ -101,12 +105,14 @@ void AddTypicalEffects(Engine& engine) {
 void BM_RulesStep(benchmark::State& state) {
     const Tables tables = MakeTables();
 
+    // The definitions are shared; what is counted from here on is the engines' own state.
     auto crow = std::make_shared<Crow>();
     crow->Hp = 5000;
     crow->Mp = 500;
     crow->Sp = 300;
     crow->Defense = 30;
     crow->CrowAttack.resize(2);
+    std::optional<bench::HeapCounter> counter(std::in_place);
     std::vector<MobLogic> mobs(3000);
     for (MobLogic& mob : mobs) {
         mob.CrowData = crow;
@@ -129,14 +135,24 @@ void BM_RulesStep(benchmark::State& state) {
         AddTypicalEffects(engine);
     }
 
-    for (auto _ : state) {
+    const std::int64_t workingSet = counter->Since().liveBytes();
+    counter.reset();
+
+    auto step = [&] {
         for (MobLogic& mob : mobs)
             mob.UpdateData(kStep, true);
         for (BenchEngine& engine : characters)
             engine.UpdateData(kStep, 1.0f, true);
         benchmark::ClobberMemory();
-    }
+    };
+    for (auto _ : state)
+        step();
+    state.counters["allocs/step"] = bench::AllocationsPerRun(step, 4);
     state.counters["engines"] = static_cast<double>(mobs.size() + characters.size());
+    // Bytes of per-step state: the engines and everything they hold on the heap.
+    state.counters["working_set_bytes"] = static_cast<double>(workingSet);
+    state.counters["mob_bytes"] = static_cast<double>(sizeof(MobLogic));
+    state.counters["character_bytes"] = static_cast<double>(sizeof(BenchEngine));
 }
 BENCHMARK(BM_RulesStep)->Unit(benchmark::kMicrosecond);
 

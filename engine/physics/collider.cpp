@@ -18,6 +18,11 @@ Rigidbody* Collider::attachedRigidbody() const {
     return GetComponentInParent<Rigidbody>();
 }
 
+void Collider::ShapeChanged() {
+    if (world_)
+        world_->ShapeChanged(*this);
+}
+
 void Collider::OnEnable() {
     if (world_)
         return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/physics/collider_shape.h"
 
@@ -22,14 +20,13 @@ public:
     Rigidbody* attachedRigidbody() const;
 
     virtual ColliderShape shape() const = 0;
-    // Bumped whenever shape() would answer differently.
-    std::uint64_t shapeVersion() const { return shapeVersion_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
-    void ShapeChanged() { ++shapeVersion_; }
+    // Tells the world to build the shape again before its next use.
+    void ShapeChanged();
     template <typename T>
     void SetShapeValue(T& field, T value) {
         field = value;
@@ -38,7 +35,6 @@ protected:
 
 private:
     bool isTrigger_ = false;
-    std::uint64_t shapeVersion_ = 0;
     PhysicsWorld* world_ = nullptr;
 };
 

@@ -40,6 +40,7 @@ float Axis(Vector3 v, int axis) {
 
 struct Body {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;
     std::shared_ptr<LifeFlag> life;
     std::uint64_t serial = 0;
     std::size_t index = 0;
@@ -49,9 +50,8 @@ struct Body {
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::shared_ptr<const CollisionMesh> mesh;
     bool inWorld = false;
-    bool synced = false;
+    bool reshape = true;
     // Pose and shape as last taken up.
-    std::uint64_t version = 0;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
@@ -300,23 +300,21 @@ struct PhysicsWorld::Impl {
         b.object.setCollisionShape(b.shape.get());
     }
 
+    // Registered bodies are alive: colliders leave the world when disabled or destroyed.
     void Sync(Body& b) {
-        if (!b.alive())
-            return;
-        Transform& t = b.collider->transform();
+        const Transform& t = *b.transform;
         Vector3 position = t.position();
         Quaternion rotation = t.rotation();
         Vector3 scale = t.lossyScale();
-        bool reshape = !b.synced || b.version != b.collider->shapeVersion() || !(scale == b.scale);
+        bool reshape = b.reshape || !(scale == b.scale);
         bool moved = reshape || !(position == b.position) || !(rotation == b.rotation);
         if (!moved)
             return;
-        b.synced = true;
         b.position = position;
         b.rotation = rotation;
         b.scale = scale;
         if (reshape) {
-            b.version = b.collider->shapeVersion();
+            b.reshape = false;
             b.local = b.collider->shape();
             BuildShape(b);
         }
@@ -464,6 +462,7 @@ void PhysicsWorld::Add(Collider& c) {
         return;
     auto b = std::make_unique<Body>();
     b->collider = &c;
+    b->transform = &c.transform();
     b->life = c.lifeFlag();
     b->serial = impl_->nextSerial++;
     b->index = impl_->bodies.size();
@@ -487,6 +486,11 @@ void PhysicsWorld::Remove(Collider& c) {
     bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
     for (; i < bodies.size(); ++i)
         bodies[i]->index = i;
+}
+
+void PhysicsWorld::ShapeChanged(Collider& c) {
+    if (auto it = impl_->byCollider.find(&c); it != impl_->byCollider.end())
+        it->second->reshape = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& r) {

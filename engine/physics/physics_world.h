@@ -21,6 +21,7 @@ public:
 
     void Add(Collider& c);
     void Remove(Collider& c);
+    void ShapeChanged(Collider& c);
     void Add(Rigidbody& r);
     void Remove(Rigidbody& r);
 

@@ -229,6 +229,24 @@ TEST_F(Agents, VelocityCanBeZeroedAndSpeedChanged) {
     EXPECT_EQ(agent->transform().position(), at);
 }
 
+TEST_F(Agents, TakeUpANewMeshAndPlanAgainWhenAsked) {
+    NavMeshAgent* planner = MakeAgent({-70, 0, -70});
+    NavMeshAgent* forgetter = MakeAgent({70, 0, -70});
+    forgetter->SetAutoRepath(false);
+    ASSERT_TRUE(planner->SetDestination({-70, 0, 70}));
+    ASSERT_TRUE(forgetter->SetDestination({70, 0, 70}));
+    stepper_.StepFrames(5);
+    auto next = Rectangles({{-100, -100, 100, 100}});
+    Navigation::SetActive(next);
+    EXPECT_FALSE(planner->isOnNavMesh());  // until the next movement takes the new mesh up
+    stepper_.Step();
+    EXPECT_TRUE(planner->isOnNavMesh());
+    EXPECT_TRUE(planner->hasPath());
+    ExpectNear(planner->destination(), {-70, 0, 70}, 0.5f);
+    EXPECT_TRUE(forgetter->isOnNavMesh());
+    EXPECT_FALSE(forgetter->hasPath());
+}
+
 TEST(AgentCorners, WalkAroundTheBendAndNeverCutAcross) {
     Stepper stepper(FrameOptions());
     // A U: two arms joined at the bottom, with nothing between them.

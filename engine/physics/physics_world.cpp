@@ -44,11 +44,12 @@ struct Body {
     std::shared_ptr<LifeFlag> life;
     std::uint64_t serial = 0;
     std::size_t index = 0;
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btBvhTriangleMeshShape> meshShape;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    // Each refers to the ones above it, so they go in reverse order.
     std::shared_ptr<const CollisionMesh> mesh;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> meshShape;
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
     bool inWorld = false;
     bool reshape = true;
     // Pose and shape as last taken up.
@@ -237,6 +238,7 @@ struct PhysicsWorld::Impl {
 
     void BuildShape(Body& b) {
         Detach(b);
+        b.object.setCollisionShape(nullptr);
         b.shape.reset();
         b.meshShape.reset();
         b.triangles.reset();

@@ -13,8 +13,24 @@ namespace engine {
 
 namespace {
 
-constexpr unsigned short kWalkFlag = 1;
 constexpr int kMaxNodes = 2048;
+constexpr int kMaxPathPolys = 256;
+
+// Polygons carry their area as a flag bit, so that queries filter areas by mask.
+unsigned short AreaFlag(int area) {
+    return area >= 0 && area < 16 ? static_cast<unsigned short>(1u << area) : 0;
+}
+
+dtQueryFilter MakeFilter(int areaMask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(static_cast<unsigned>(areaMask) & 0xffffu));
+    filter.setExcludeFlags(0);
+    return filter;
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 template <typename T, void (*Free)(T*)>
 struct RecastDeleter {
@@ -127,7 +143,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Vector3> vertices,
     for (int i = 0; i < pmesh->npolys; ++i) {
         if (pmesh->areas[i] == RC_WALKABLE_AREA)
             pmesh->areas[i] = WalkableArea;
-        pmesh->flags[i] = kWalkFlag;
+        pmesh->flags[i] = AreaFlag(pmesh->areas[i]);
     }
 
     dtNavMeshCreateParams params{};
@@ -175,17 +191,14 @@ std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Vector3> vertices,
 
 bool NavMesh::SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistance,
                              int areaMask) const {
-    if (!(maxDistance >= 0) || !std::isfinite(position.x) || !std::isfinite(position.y) ||
-        !std::isfinite(position.z))
+    if (!(maxDistance >= 0) || !Finite(position))
         return false;
-    dtQueryFilter filter;
-    filter.setIncludeFlags(kWalkFlag);
-    filter.setExcludeFlags(0);
+    dtQueryFilter filter = MakeFilter(areaMask);
     const float center[3] = {position.x, position.y, position.z};
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3] = {};
-    // The search box may find a polygon of a masked-out area first; test the area after.
+    // The filter leaves out polygons of masked-out areas.
     if (dtStatusFailed(data_->query->findNearestPoly(center, extents, &filter, &ref, nearest)) ||
         ref == 0)
         return false;
@@ -194,8 +207,6 @@ bool NavMesh::SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistanc
     if (dtStatusFailed(data_->mesh->getTileAndPolyByRef(ref, &tile, &poly)))
         return false;
     const int area = poly->getArea();
-    if (areaMask != AllAreas && (area >= 32 || (areaMask & (1 << area)) == 0))
-        return false;
     const Vector3 point{nearest[0], nearest[1], nearest[2]};
     const float distance = Vector3::Distance(point, position);
     if (distance > maxDistance)
@@ -204,6 +215,81 @@ bool NavMesh::SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistanc
     hit.distance = distance;
     hit.area = area;
     return true;
+}
+
+int NavMesh::GetAreaFromName(std::string_view name) {
+    if (name == "Walkable")
+        return WalkableArea;
+    if (name == "Not Walkable")
+        return NotWalkableArea;
+    if (name == "Jump")
+        return JumpArea;
+    return -1;
+}
+
+bool NavMesh::FindNearestPoint(Vector3 position, Vector3 halfExtents, int areaMask,
+                               Vector3& nearest) const {
+    if (!Finite(position) || !Finite(halfExtents))
+        return false;
+    dtQueryFilter filter = MakeFilter(areaMask);
+    const float center[3] = {position.x, position.y, position.z};
+    const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
+    dtPolyRef ref = 0;
+    float point[3] = {};
+    if (dtStatusFailed(data_->query->findNearestPoly(center, extents, &filter, &ref, point)) ||
+        ref == 0)
+        return false;
+    nearest = {point[0], point[1], point[2]};
+    return true;
+}
+
+bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const {
+    path.ClearCorners();
+    if (!Finite(source) || !Finite(target))
+        return false;
+    dtNavMeshQuery& q = *data_->query;
+    dtQueryFilter filter = MakeFilter(areaMask);
+    const float extents[3] = {QueryExtents.x, QueryExtents.y, QueryExtents.z};
+    const float from[3] = {source.x, source.y, source.z};
+    const float to[3] = {target.x, target.y, target.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3] = {}, end[3] = {};
+    if (dtStatusFailed(q.findNearestPoly(from, extents, &filter, &startRef, start)) ||
+        startRef == 0)
+        return false;
+    if (dtStatusFailed(q.findNearestPoly(to, extents, &filter, &endRef, end)) || endRef == 0)
+        return false;
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    dtStatus status =
+        q.findPath(startRef, endRef, start, end, &filter, polys, &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0)
+        return false;
+    bool partial = (status & DT_PARTIAL_RESULT) != 0 || polys[count - 1] != endRef;
+    if (partial) {
+        float closest[3] = {};
+        if (dtStatusFailed(q.closestPointOnPoly(polys[count - 1], end, closest, nullptr)))
+            return false;
+        std::memcpy(end, closest, sizeof(end));
+    }
+    float straight[kMaxPathPolys * 3];
+    int corners = 0;
+    if (dtStatusFailed(q.findStraightPath(start, end, polys, count, straight, nullptr, nullptr,
+                                          &corners, kMaxPathPolys)) ||
+        corners == 0)
+        return false;
+    path.corners.reserve(static_cast<std::size_t>(corners));
+    for (int i = 0; i < corners; ++i)
+        path.corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return true;
+}
+
+float NavMeshPath::Length() const {
+    float length = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
 }
 
 int NavMesh::PolygonCount() const {
@@ -227,6 +313,15 @@ bool Navigation::SamplePosition(Vector3 position, NavMeshHit& hit, float maxDist
                                 int areaMask) {
     auto mesh = Active();
     return mesh && mesh->SamplePosition(position, hit, maxDistance, areaMask);
+}
+
+bool Navigation::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) {
+    auto mesh = Active();
+    if (!mesh) {
+        path.ClearCorners();
+        return false;
+    }
+    return mesh->CalculatePath(source, target, areaMask, path);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/math/vector.h"
 
@@ -39,11 +41,34 @@ struct NavMeshHit {
     int area = 0;
 };
 
+enum class NavMeshPathStatus : int { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
+
+// A path over the mesh: its corners from start to end. A partial path ends at the reachable
+// point nearest the target.
+class NavMeshPath {
+public:
+    std::vector<Vector3> corners;
+    NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+
+    void ClearCorners() {
+        corners.clear();
+        status = NavMeshPathStatus::PathInvalid;
+    }
+    // Length along the corners.
+    float Length() const;
+};
+
 // A navigation mesh built with Recast from a triangle mesh and queried with Detour.
 class NavMesh {
 public:
     static constexpr int AllAreas = -1;
     static constexpr int WalkableArea = 0;
+    static constexpr int NotWalkableArea = 1;
+    static constexpr int JumpArea = 2;
+    // The area named "Walkable", "Not Walkable" or "Jump"; -1 for any other name.
+    static int GetAreaFromName(std::string_view name);
+    // How far from the mesh a path's ends or an agent may be and still be taken onto it.
+    static constexpr Vector3 QueryExtents{2, 4, 2};
 
     // Throws NavMeshBuildError when the mesh is empty, an index is out of range or
     // Recast finds nothing walkable.
@@ -59,6 +84,12 @@ public:
     // areaMask is a bit set of areas (AllAreas for any).
     bool SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistance,
                         int areaMask = AllAreas) const;
+
+    // The nearest point of an allowed area within a box of half size `halfExtents`.
+    bool FindNearestPoint(Vector3 position, Vector3 halfExtents, int areaMask,
+                          Vector3& nearest) const;
+    // A path between two points near the mesh; true when it is complete or partial.
+    bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const;
 
     int PolygonCount() const;
 
@@ -76,6 +107,8 @@ public:
     // False when no mesh is active.
     static bool SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistance,
                                int areaMask = NavMesh::AllAreas);
+    // False when no mesh is active or no path is found.
+    static bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path);
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
-#include "engine/physics/ray.h"
+#include "engine/math/ray.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {

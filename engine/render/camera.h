@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "engine/render/ray.h"
+#include "engine/math/ray.h"
 
 namespace engine {
 

@@ -31,8 +31,15 @@ void ThreadManager::ExecuteOnMainThread(Action action) {
 }
 
 void ThreadManager::UpdateMain() {
+    // A run started from inside a queued action would clear the list being iterated.
+    if (running_)
+        return;
     if (!actionToExecuteOnMainThread.load(std::memory_order_acquire))
         return;
+    running_ = true;
+    struct RunEnd {
+        ~RunEnd() { running_ = false; }
+    } runEnd;
 
     auto& copied = executeCopiedOnMainThread();
     copied.clear();

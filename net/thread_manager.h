@@ -18,7 +18,8 @@ public:
     // Any thread. A missing action is logged and not queued.
     static void ExecuteOnMainThread(Action action);
     // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
-    // next run. A failing action is logged and the rest of the run still goes on.
+    // next run. A failing action is logged and the rest of the run still goes on. A call from
+    // inside a running action does nothing.
     static void UpdateMain();
 
     void Awake() override;
@@ -30,4 +31,6 @@ private:
     static std::vector<Action>& executeOnMainThread();
     static std::vector<Action>& executeCopiedOnMainThread();
     static inline std::atomic<bool> actionToExecuteOnMainThread{false};
+    // Main thread only: a run is under way.
+    static inline bool running_ = false;
 };

@@ -36,6 +36,7 @@ std::unique_ptr<IMessageData> DeserializeUnion(std::span<const std::uint8_t> byt
 const std::unordered_map<EventTypesEnum, MessagePackHelper::RequestSerializer>&
 MessagePackHelper::RequestSerializerMap() {
     static const std::unordered_map<EventTypesEnum, RequestSerializer> map = [] {
+        Startup::Initialize();
         std::unordered_map<EventTypesEnum, RequestSerializer> filled;
         filled.reserve(32);
         filled.emplace(EventTypesEnum::ValidationRequest,
@@ -110,6 +111,7 @@ MessagePackHelper::RequestSerializerMap() {
 const std::unordered_map<EventTypesEnum, MessagePackHelper::ResponseDeserializer>&
 MessagePackHelper::ResponseDeserializerMap() {
     static const std::unordered_map<EventTypesEnum, ResponseDeserializer> map = [] {
+        Startup::Initialize();
         std::unordered_map<EventTypesEnum, ResponseDeserializer> filled;
         filled.reserve(59);
         // This one entry reads a whole union.

@@ -20,9 +20,10 @@ public:
                                  ConnectCallback callback) = 0;
 };
 
-// Where the login connects: the development host and port in developer mode, otherwise the
-// first server-list entry of the selected world (one attempt, however many entries match).
-// False, with no attempt and no callback, when no entry matches.
+// Where the login connects when the selected world has a server-list entry: the development
+// host and port in developer mode, otherwise the last entry of that world (one attempt, however
+// many entries match). False, with no attempt and no callback, when no entry matches, in
+// developer mode too.
 bool ConnectToSelectedServer(IServerConnector& connector,
                              std::span<const ClientServerAddress> servers,
                              ServerList selectedServer, bool isDevelopmentMode,

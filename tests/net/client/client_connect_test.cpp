@@ -74,9 +74,11 @@ TEST(ServerSelectionTest, ConnectsToOneServerAtMost) {
     };
     const SelectionCase cases[] = {
         {"single match", false, ServerList::Strife, {{"127.0.0.1", 4001}}},
-        {"first of several matches", false, ServerList::Havoc, {{"127.0.0.2", 4002}}},
+        {"last of several matches", false, ServerList::Havoc, {{"127.0.0.3", 4003}}},
         {"no match", false, ServerList::Fury, {}},
         {"developer mode", true, ServerList::Strife, {{"127.0.0.9", 55334}}},
+        {"developer mode, several matches", true, ServerList::Havoc, {{"127.0.0.9", 55334}}},
+        {"developer mode, no match", true, ServerList::Fury, {}},
     };
     for (const SelectionCase& c : cases) {
         RecordingServerConnector connector;

@@ -49,7 +49,8 @@ constexpr std::array<bool, 110> kDispatched = MakeDispatchTable();
 Client::Client()
     : readReceiveBufferByteArrayPool(GameDefine::MaxReceiveBufferSize),
       sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
-      codec_(std::make_shared<UnionMessageCodec>()) {}
+      codec_(std::make_shared<UnionMessageCodec>()),
+      maxUnsentBytes_(TcpConnection::DefaultMaxUnsentBytes) {}
 
 Client::~Client() {
     CloseAllConnections();
@@ -117,7 +118,7 @@ void Client::ConnectToServer(const std::string& host, std::int32_t port, Connect
 
 engine::Task Client::ConnectToServerTask(std::string host, std::int32_t port,
                                          ConnectCallback callback) {
-    auto connection = std::make_shared<TcpConnection>(Worker().context());
+    auto connection = std::make_shared<TcpConnection>(Worker().context(), maxUnsentBytes_);
     TcpClient = connection;
     std::erase_if(connections_, [](const std::weak_ptr<TcpConnection>& c) { return c.expired(); });
     connections_.push_back(connection);

@@ -1,5 +1,7 @@
 #include "protocol/formatters/generated_resolver_get_formatter_helper.h"
 
+#include <optional>
+
 #include "models/enums/enums.h"
 #include "protocol/formatters/generated_formatters.h"
 
@@ -26,13 +28,13 @@ namespace FR = Formatters::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses;
 std::vector<Row> BuildRows() {
     std::vector<Row> rows;
     rows.reserve(155);
-    // Arrays of records.
-    rows.push_back(MakeRow<std::vector<GameModels::DropSkillFactData>,
-                           F::ArrayFormatter<GameModels::DropSkillFactData>>());
-    rows.push_back(MakeRow<std::vector<GameModels::DropStateBlowData>,
-                           F::ArrayFormatter<GameModels::DropStateBlowData>>());
-    rows.push_back(
-        MakeRow<std::vector<GameModels::ItemClient>, F::ArrayFormatter<GameModels::ItemClient>>());
+    // Arrays of records; an element of a reference record may be nil.
+    rows.push_back(MakeRow<std::vector<std::optional<GameModels::DropSkillFactData>>,
+                           F::ArrayFormatter<std::optional<GameModels::DropSkillFactData>>>());
+    rows.push_back(MakeRow<std::vector<std::optional<GameModels::DropStateBlowData>>,
+                           F::ArrayFormatter<std::optional<GameModels::DropStateBlowData>>>());
+    rows.push_back(MakeRow<std::vector<std::optional<GameModels::ItemClient>>,
+                           F::ArrayFormatter<std::optional<GameModels::ItemClient>>>());
     rows.push_back(MakeRow<std::vector<GameModels::TargetInfoID>,
                            F::ArrayFormatter<GameModels::TargetInfoID>>());
     // Enums, at their own widths.

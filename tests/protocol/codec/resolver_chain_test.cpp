@@ -61,7 +61,8 @@ TEST(ResolverChain, FirstRequestsFromManyThreadsAgree) {
     std::vector<std::thread> threads;
     for (int i = 0; i < Threads; ++i) {
         threads.emplace_back([&seen, i] {
-            seen[i] = ApplicationResolver::Instance.GetFormatter<std::vector<G::ItemClient>>();
+            seen[i] = ApplicationResolver::Instance
+                          .GetFormatter<std::vector<std::optional<G::ItemClient>>>();
         });
     }
     for (auto& thread : threads) {

@@ -116,7 +116,8 @@ const Layout kMessageLayouts[] = {
     {"SpawnPlayerResponse", "SpawnPlayerResponseStatus:u8 Type"},
     {"DropPlayerDataResponse",
      "u16 text TribeEnum:i16 CharacterClassEnum:i16 SchoolEnum:i16 u16 u16 u16 i32 u16 u16 u16 "
-     "PAData? pos ActionEnums:u8 i32 pos [DropSkillFactData]? [DropStateBlowData]? [ItemClient]? "
+     "PAData? pos ActionEnums:u8 i32 pos [DropSkillFactData?]? [DropStateBlowData?]? "
+     "[ItemClient?]? "
      "u16 UserRoleEnum:i16 u32 ItemQuestionFact? SPassiveSkillData? Type u16"},
     {"GoToPositionRequest", "pos i32 pos Type"},
     {"GoToPositionResponse", "u16 pos pos i32 Type"},
@@ -271,22 +272,21 @@ TEST(WireLayout, SharedRecordsHaveTheirPositionsWidthsAndKinds) {
             "SNativeID SNativeID date date u16 u16 ItemGenerateEnums:i16 "
             "u8 u8 u8 u8 u8 u8 u8 u8 u8 "
             "ItemRandomOptionsEnums:u8 ItemRandomOptionsEnums:u8 ItemRandomOptionsEnums:u8 "
-            "ItemRandomOptionsEnums:u8 [i16]",
+            "ItemRandomOptionsEnums:u8 [i16]?",
             false),
         row(static_cast<G::Item::ItemSlot*>(nullptr), "u8 ItemInfo? u8", false),
         row(static_cast<G::Item::ItemQuestionFact*>(nullptr),
             "ItemQuestionTypeEnum:u8 f32 u16 u16 bool", false),
-        // damageSpec is held by value: nil reads as a blank one.
         row(static_cast<G::SPassiveSkillData*>(nullptr),
             "i32 i32 i32 i32 i32 i32 i32 i32 "
             "f32 f32 f32 f32 f32 f32 f32 f32 f32 "
-            "DamageSpec i32 i32 i32 f32 f32 f32 Resistance f32 f32",
+            "DamageSpec? i32 i32 i32 f32 f32 f32 Resistance f32 f32",
             false),
         row(static_cast<G::DropClientItem*>(nullptr), "i16 ItemInfo? SNativeID pos f32", false),
         row(static_cast<G::DropClientMoney*>(nullptr), "i16 i64 SNativeID pos f32", false),
         row(static_cast<G::DropMobData*>(nullptr),
-            "u16 SNativeID pos u16 u16 ActionEnums:u8 i32 TargetInfo? [DropSkillFactData]? "
-            "[DropStateBlowData]? pos pos pos",
+            "u16 SNativeID pos u16 u16 ActionEnums:u8 i32 TargetInfo? [DropSkillFactData?]? "
+            "[DropStateBlowData?]? pos pos pos",
             false),
         row(static_cast<G::DropSkillFactData*>(nullptr), "SNativeID u16 u32 u16 u16 f32", false),
         row(static_cast<G::DropStateBlowData*>(nullptr), "f32 f32 f32 StateBlowEnum:u8", false),

@@ -39,10 +39,9 @@ TEST(ResolverChain, RegisteredTypesComeFromTheGeneratedResolver) {
             << row.Type.name();
     }
     // Enums in particular: the generated formatter, not the built-in handling.
-    EXPECT_NE(
-        dynamic_cast<const MessagePack::Formatters::ZOR::Mobile::Enumerators::CrowTypeFormatter*>(
-            ApplicationResolver::Instance.GetFormatter<E::CrowType>()),
-        nullptr);
+    EXPECT_NE(dynamic_cast<const MessagePack::Formatters::EnumFormatter<E::CrowType>*>(
+                  ApplicationResolver::Instance.GetFormatter<E::CrowType>()),
+              nullptr);
 }
 
 TEST(ResolverChain, OtherTypesFallThroughInOrder) {

@@ -228,7 +228,7 @@ const Layout kMessageLayouts[] = {
 
 TEST(WireLayout, EveryMessageClassHasItsPositionsWidthsAndTypePosition) {
     std::map<std::string, std::string> declared;
-#define ZOR_LAYOUT_OF(name, value, ns, kind) declared[#name] = LayoutOf<Models::ns::name>();
+#define ZOR_LAYOUT_OF(name, value, ns, kind, map) declared[#name] = LayoutOf<Models::ns::name>();
     ZOR_MESSAGE_TYPES(ZOR_LAYOUT_OF)
 #undef ZOR_LAYOUT_OF
     for (const auto& expected : kMessageLayouts) {

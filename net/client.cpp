@@ -18,6 +18,7 @@
 #include "net/network_worker.h"
 #include "net/player_handler_interface.h"
 #include "net/player_modal_interface.h"
+#include "net/repeated_line_log.h"
 #include "net/tcp_connection.h"
 #include "net/thread_manager.h"
 #include "net/union_message_codec.h"
@@ -175,8 +176,11 @@ void Client::StartNetworkThreads() {
     std::weak_ptr<TcpConnection> weakConnection = TcpClient;
     engine::Ref<Client> owner(this);
 
+    // Worker thread only, like the pool; ends with the connection's read loop.
+    auto decodeFailures = std::make_shared<net::RepeatedLineLog>();
+
     TcpConnection::Events events;
-    events.onPayload = [pool, codec](std::span<const std::uint8_t> payload) {
+    events.onPayload = [pool, codec, decodeFailures](std::span<const std::uint8_t> payload) {
         auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
         std::copy(payload.begin(), payload.end(), array->begin());
         try {
@@ -187,10 +191,9 @@ void Client::StartNetworkThreads() {
                     [message = std::move(message)] { Client::OnMessageReceived(message); });
             }
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("ProcessReceivedData() - Failed to read message bytes! "
-                                           "Cannot deserialize the message. "
-                                           "Error: ") +
-                               e.what());
+            decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
+                                              "bytes! Cannot deserialize the message. Error: ") +
+                                  e.what());
         }
         pool->ReturnArray(std::move(array));
     };

@@ -8,11 +8,68 @@ namespace {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnumName;
 
-// The response and broadcast types the client accepts.
-const std::set<int> kPassed = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  22, 24, 26,
-                               28, 29, 31, 34, 35, 36, 37, 38, 39, 40,  45,  46,  50, 52, 53,
-                               54, 55, 57, 58, 60, 61, 62, 63, 64, 66,  70,  78,  79, 80, 81,
-                               82, 84, 85, 86, 87, 91, 92, 96, 97, 100, 104, 105, 106};
+// The response and broadcast types the client accepts, by name (their keys are pinned with
+// the message table).
+const std::set<EventTypesEnum> kPassed = {
+    EventTypesEnum::DisconnectResponse,
+    EventTypesEnum::ValidationResponse,
+    EventTypesEnum::SpawnPlayerResponse,
+    EventTypesEnum::DropPlayerDataResponse,
+    EventTypesEnum::GoToPositionResponse,
+    EventTypesEnum::ActionResponse,
+    EventTypesEnum::GeneralChatResponse,
+    EventTypesEnum::DropMobResponse,
+    EventTypesEnum::MobGoToPositionResponse,
+    EventTypesEnum::ItemSlotUpdateResponse,
+    EventTypesEnum::MobAttackResponse,
+    EventTypesEnum::MobDamageResponse,
+    EventTypesEnum::MobAvoidResponse,
+    EventTypesEnum::MoveToMapResponse,
+    EventTypesEnum::PlayerMoveStateBroadcastResponse,
+    EventTypesEnum::UpdateStateResponse,
+    EventTypesEnum::UpdateStateBroadcastResponse,
+    EventTypesEnum::RebirthResponse,
+    EventTypesEnum::PlayerAttackBroadcastResponse,
+    EventTypesEnum::PlayerAttackCancelBroadcastResponse,
+    EventTypesEnum::PlayerAttackAvoidResponse,
+    EventTypesEnum::PlayerAttackAvoidBroadcastResponse,
+    EventTypesEnum::PlayerAttackDamageResponse,
+    EventTypesEnum::PlayerAttackDamageBroadcastResponse,
+    EventTypesEnum::PlayerSkillFactBroadcastResponse,
+    EventTypesEnum::PlayerSkillCancelBroadcastResponse,
+    EventTypesEnum::PlayerActionSkillBroadcastResponse,
+    EventTypesEnum::PlayerSkillHoldBroadcastResponse,
+    EventTypesEnum::PlayerUpdateExperienceResponse,
+    EventTypesEnum::PlayerRequireLevelUpResponse,
+    EventTypesEnum::PlayerRequireLevelUpBroadcastResponse,
+    EventTypesEnum::DropOutResponse,
+    EventTypesEnum::DropItemResponse,
+    EventTypesEnum::DropMoneyResponse,
+    EventTypesEnum::PlayerItemTakeResponse,
+    EventTypesEnum::PlayerPickupMoneyResponse,
+    EventTypesEnum::PlayerPickupItemResponse,
+    EventTypesEnum::PlayerInventoryInsertResponse,
+    EventTypesEnum::PlayerInventorySlotUpdateResponse,
+    EventTypesEnum::PlayerItemSlotReleaseResponse,
+    EventTypesEnum::PlayerRequireStatsUpResponse,
+    EventTypesEnum::PlayerTradeCancelTargetResponse,
+    EventTypesEnum::PlayerTradeTargetResponse,
+    EventTypesEnum::PlayerTradeFeedBackResponse,
+    EventTypesEnum::PlayerTradeMoneyTargetResponse,
+    EventTypesEnum::PlayerTradeItemRegistrationTargetResponse,
+    EventTypesEnum::PlayerTradeLockTargetResponse,
+    EventTypesEnum::PlayerTradeAgreeTargetResponse,
+    EventTypesEnum::PlayerUpdateMoneyResponse,
+    EventTypesEnum::PlayerTradeCompleteTargetResponse,
+    EventTypesEnum::PlayerEquipmentSlotUpdateResponse,
+    EventTypesEnum::PlayerRequireGestureBroadcastResponse,
+    EventTypesEnum::PlayerRequireGetStorageResponse,
+    EventTypesEnum::PlayerRequireStorageItemResponse,
+    EventTypesEnum::PlayerRequireStorageUpdateMoneyResponse,
+    EventTypesEnum::PlayerGrindingResponse,
+    EventTypesEnum::PlayerItemSlotUpdateResponse,
+    EventTypesEnum::PlayerItemSlotFullUpdateResponse,
+};
 
 class DispatchGateTest : public ClientFixture {};
 
@@ -24,7 +81,7 @@ TEST_F(DispatchGateTest, PassesTheAcceptedTypesAndLogsTheOthers) {
         log.Clear();
         Client::OnMessageReceived(std::make_shared<RawMessage>(type));
         const std::string name(EventTypesEnumName(type));
-        if (kPassed.count(key)) {
+        if (kPassed.count(type)) {
             EXPECT_EQ(handler->types(), std::vector<EventTypesEnum>{type}) << name;
             EXPECT_TRUE(log.lines().empty()) << name;
         } else {

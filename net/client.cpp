@@ -45,6 +45,19 @@ constexpr std::array<bool, 110> MakeDispatchTable() {
 }
 constexpr std::array<bool, 110> kDispatched = MakeDispatchTable();
 
+// The error's text followed by its causes: the decode error itself is the same for every frame,
+// its cause tells one failure from another.
+std::string WithCauses(const std::exception& error) {
+    std::string text = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        text += " " + WithCauses(cause);
+    } catch (...) {
+    }
+    return text;
+}
+
 }  // namespace
 
 Client::Client()
@@ -193,7 +206,7 @@ void Client::StartNetworkThreads() {
         } catch (const std::exception& e) {
             decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
                                               "bytes! Cannot deserialize the message. Error: ") +
-                                  e.what());
+                                  WithCauses(e));
         }
         pool->ReturnArray(std::move(array));
     };

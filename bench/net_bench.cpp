@@ -21,6 +21,7 @@
 #include "protocol/messages/messages.h"
 #include "tests/standins/game_server_standin.h"
 
+namespace net {
 namespace {
 
 namespace Responses = ZOR::Mobile::Server::Shared::Models::Responses;
@@ -148,3 +149,4 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
 BENCHMARK(BM_ReceiveMixedStream)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+}  // namespace net

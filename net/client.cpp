@@ -24,6 +24,8 @@
 #include "net/union_message_codec.h"
 #include "protocol/messages/requests/world_requests.h"
 
+namespace net {
+
 using ZOR::Mobile::Constants::GameDefine;
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnum;
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnumName;
@@ -307,3 +309,5 @@ void Client::OnMessageReceived(const std::shared_ptr<IMessageData>& message) {
     }
     handler->ProcessMessage(message);
 }
+
+}  // namespace net

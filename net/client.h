@@ -18,6 +18,8 @@
 #include "net/status_enum.h"
 #include "protocol/messages/i_message_data.h"
 
+namespace net {
+
 class NetworkWorker;
 class TcpConnection;
 
@@ -102,3 +104,5 @@ private:
     // Every connection not yet known closed, so none is left open when the worker stops.
     std::vector<std::weak_ptr<TcpConnection>> connections_;
 };
+
+}  // namespace net

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace net {
+
 bool ConnectToSelectedServer(IServerConnector& connector,
                              std::span<const ClientServerAddress> servers,
                              ServerList selectedServer, bool isDevelopmentMode,
@@ -24,3 +26,5 @@ bool ConnectToSelectedServer(IServerConnector& connector,
     }
     return true;
 }
+
+}  // namespace net

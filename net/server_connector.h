@@ -7,6 +7,8 @@
 
 #include "net/client_server_address.h"
 
+namespace net {
+
 // Opens the game connection; implemented by Client. The account flow connects through it.
 class IServerConnector {
 public:
@@ -30,3 +32,5 @@ bool ConnectToSelectedServer(IServerConnector& connector,
                              const std::string& developmentServerAddress,
                              std::int32_t portToConnect,
                              IServerConnector::ConnectCallback callback);
+
+}  // namespace net

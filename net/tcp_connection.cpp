@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 
+namespace net {
+
 TcpConnection::TcpConnection(std::shared_ptr<asio::io_context> context, std::size_t maxUnsentBytes)
     : context_(std::move(context)),
       socket_(*context_),
@@ -250,3 +252,5 @@ void TcpConnection::DropQueuedWrites() {
     unsentBytes_ = kept ? writes_.front().size() : 0;
     unsentSnapshot_.store(unsentBytes_, std::memory_order_release);
 }
+
+}  // namespace net

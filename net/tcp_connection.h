@@ -18,6 +18,8 @@
 
 #include "net/frame_cutter.h"
 
+namespace net {
+
 // One TCP connection of the game client and its read loop. Every socket operation runs on the
 // worker thread of `context`; the main thread only posts to it. Each connection has its own
 // receive buffer, so nothing read on an earlier connection reaches a later one.
@@ -104,3 +106,5 @@ private:
     std::string remoteAddress_;
     bool closed_ = false;
 };
+
+}  // namespace net

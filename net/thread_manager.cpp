@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 
+namespace net {
+
 std::mutex& ThreadManager::QueueLock() {
     static std::mutex lock;
     return lock;
@@ -66,3 +68,5 @@ void ThreadManager::UpdateMain() {
 void ThreadManager::Awake() {
     instance = engine::Ref<ThreadManager>(this);
 }
+
+}  // namespace net

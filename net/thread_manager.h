@@ -8,6 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace net {
+
 // The one way a worker thread hands work to the game loop: actions queued from any thread run
 // on the main thread, in queue order, when the world pump calls UpdateMain. The queue is
 // static and lives for the whole run, independent of any component.
@@ -34,3 +36,5 @@ private:
     // Main thread only: a run is under way.
     static inline bool running_ = false;
 };
+
+}  // namespace net

@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 class ClientConnectTest : public ClientFixture {};
@@ -94,4 +94,4 @@ TEST(ServerSelectionTest, ConnectsToOneServerAtMost) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -4,7 +4,7 @@
 #include "engine/platform/application.h"
 #include "tests/net/client/client_fixture.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 const Bytes kDisconnectFrame = {0x08, 0x00, 0x92, 0xD2, 0x00, 0x00, 0x00, 0x02, 0x91, 0x02};
@@ -75,4 +75,4 @@ TEST_F(ClientLifecycleTest, AnEncodingFailureReachesTheCallerAndQueuesNothing) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

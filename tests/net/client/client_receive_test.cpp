@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 constexpr const char* kDecodeFailure =
@@ -198,4 +198,4 @@ TEST_F(ClientReceiveTest, ANewConnectionStartsFromItsOwnFirstByte) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

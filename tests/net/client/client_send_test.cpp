@@ -2,7 +2,7 @@
 
 #include "protocol/messages/requests/world_requests.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 using ZOR::Mobile::Server::Shared::Models::Requests::DisconnectRequest;
@@ -101,4 +101,4 @@ TEST_F(ClientSendTest, SendsAreRefusedOnceTheServerHasGone) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

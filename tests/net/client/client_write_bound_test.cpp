@@ -6,7 +6,7 @@
 #include "tests/net/client/client_fixture.h"
 #include "tests/standins/never_reading_server.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 // Against a server that never reads, the client's unsent bytes grow with every step.
@@ -90,4 +90,4 @@ TEST(TcpConnectionTest, ClosingFreesTheQueuedWrites) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnumName;
@@ -109,4 +109,4 @@ TEST_F(DispatchGateTest, WithoutAWorldHandlerMessagesAreDropped) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -8,7 +8,7 @@
 
 #include "net/message_codec.h"
 
-namespace net_test {
+namespace net::test {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnum;
 
@@ -77,4 +77,4 @@ inline std::vector<std::uint8_t> PayloadOf(EventTypesEnum type, std::size_t leng
     return payload;
 }
 
-}  // namespace net_test
+}  // namespace net::test

@@ -9,6 +9,7 @@
 #include "engine/testing/stepper.h"
 #include "net/thread_manager.h"
 
+namespace net {
 namespace {
 
 class ThreadManagerTest : public ::testing::Test {
@@ -99,3 +100,4 @@ TEST_F(ThreadManagerTest, ManyWorkersLoseNothing) {
 }
 
 }  // namespace
+}  // namespace net

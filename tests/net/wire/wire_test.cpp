@@ -4,7 +4,7 @@
 #include "protocol/messages/messages.h"
 #include "tests/net/client/client_fixture.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 namespace Requests = ZOR::Mobile::Server::Shared::Models::Requests;
@@ -128,4 +128,4 @@ TEST_F(WireTest, ThePasswordNeverReachesTheLog) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -10,6 +10,7 @@
 
 #include "protocol/formatters/shared_records_wire.h"
 #include "protocol/messages/messages.h"
+#include "tests/common/optional_checks.h"
 #include "protocol/msgpack/type_name.h"
 #include "protocol/records/drop_client_item.h"
 #include "protocol/records/drop_client_money.h"
@@ -26,14 +27,8 @@ namespace {
 namespace Models = ZOR::Mobile::Server::Shared::Models;
 namespace G = ZOR::Mobile::GameModels;
 
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using test_common::IsOptional;
+using test_common::IsVector;
 
 template <typename T>
 std::string ShortName() {

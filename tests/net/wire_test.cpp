@@ -2,7 +2,7 @@
 
 #include "net/union_message_codec.h"
 #include "protocol/messages/messages.h"
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 namespace net::test {
 namespace {

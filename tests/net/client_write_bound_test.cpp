@@ -3,7 +3,7 @@
 
 #include "net/network_worker.h"
 #include "net/tcp_connection.h"
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 #include "tests/standins/never_reading_server.h"
 
 namespace net::test {

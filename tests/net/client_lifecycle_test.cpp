@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 namespace net::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "codec_test_support.h"
+#include "tests/protocol/msgpack/codec_test_support.h"
 #include "protocol/formatters/generated_resolver.h"
 #include "protocol/formatters/generated_resolver_get_formatter_helper.h"
 #include "protocol/msgpack/builtin_resolver.h"

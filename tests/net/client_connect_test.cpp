@@ -1,4 +1,4 @@
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>

@@ -1,4 +1,4 @@
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 #include "protocol/messages/requests/world_requests.h"
 

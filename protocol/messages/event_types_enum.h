@@ -133,6 +133,10 @@ enum class EventTypesEnum : std::int32_t {
 };
 
 inline constexpr std::int32_t MessageTypeCount = 109;
+#define ZOR_COUNT_MESSAGE(name, value, ns, kind, map) +1
+static_assert(0 ZOR_MESSAGE_TYPES(ZOR_COUNT_MESSAGE) == MessageTypeCount,
+              "the message table holds every message once");
+#undef ZOR_COUNT_MESSAGE
 
 // Direction of a message: requests go to the server, responses and broadcasts come from it.
 enum class MessageKind : std::uint8_t { None, Request, Response, Broadcast };

@@ -3,11 +3,11 @@
 #include <thread>
 #include <vector>
 
-#include "tests/protocol/msgpack/codec_test_support.h"
 #include "protocol/formatters/generated_resolver.h"
 #include "protocol/formatters/generated_resolver_get_formatter_helper.h"
 #include "protocol/msgpack/builtin_resolver.h"
 #include "protocol/msgpack/engine_math_resolver.h"
+#include "tests/protocol/msgpack/codec_test_support.h"
 
 namespace {
 

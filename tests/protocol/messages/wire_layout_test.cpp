@@ -10,7 +10,6 @@
 
 #include "protocol/formatters/shared_records_wire.h"
 #include "protocol/messages/messages.h"
-#include "tests/common/optional_checks.h"
 #include "protocol/msgpack/type_name.h"
 #include "protocol/records/drop_client_item.h"
 #include "protocol/records/drop_client_money.h"
@@ -18,6 +17,7 @@
 #include "protocol/records/drop_skill_fact_data.h"
 #include "protocol/records/drop_state_blow_data.h"
 #include "protocol/records/item_client.h"
+#include "tests/common/optional_checks.h"
 
 // The declared wire layout of every message and shared record, position by position: a wrong
 // position, width, signedness, enum width or nil-ness breaks the game against the server even

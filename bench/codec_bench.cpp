@@ -66,7 +66,7 @@ G::SPassiveSkillData SamplePassive() {
     sums.hP = 120;
     sums.damage = 35;
     sums.moveVelocity = 0.15f;
-    sums.damageSpec.psyDamageReduce = 0.1f;
+    sums.damageSpec->psyDamageReduce = 0.1f;
     sums.sumResist.Fire = 12;
     sums.sumSkillApplyRange = 2.5f;
     return sums;

@@ -97,7 +97,7 @@ std::vector<std::unique_ptr<IMessageData>> Mix() {
     playerIn->Name = "Ayla";
     playerIn->Level = 42;
     playerIn->HP.emplace(800, 1200);
-    playerIn->EquippedItems->at(1).ItemId = {12, 3};
+    playerIn->EquippedItems->at(1)->ItemId = {12, 3};
     mix.push_back(std::move(playerIn));
     for (std::uint8_t i = 0; i < 3; ++i) {
         auto slot = std::make_unique<Responses::ItemSlotUpdateResponse>();

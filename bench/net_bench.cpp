@@ -31,6 +31,7 @@
 #include "protocol/messages/messages.h"
 #include "tests/standins/game_server_standin.h"
 
+namespace net {
 namespace {
 
 namespace Responses = ZOR::Mobile::Server::Shared::Models::Responses;
@@ -258,3 +259,4 @@ BENCHMARK(BM_RawRecvMixedStream)
     ->UseRealTime();
 
 }  // namespace
+}  // namespace net

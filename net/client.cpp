@@ -18,10 +18,13 @@
 #include "net/network_worker.h"
 #include "net/player_handler_interface.h"
 #include "net/player_modal_interface.h"
+#include "net/repeated_line_log.h"
 #include "net/tcp_connection.h"
 #include "net/thread_manager.h"
 #include "net/union_message_codec.h"
 #include "protocol/messages/requests/world_requests.h"
+
+namespace net {
 
 using ZOR::Mobile::Constants::GameDefine;
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnum;
@@ -44,12 +47,26 @@ constexpr std::array<bool, 110> MakeDispatchTable() {
 }
 constexpr std::array<bool, 110> kDispatched = MakeDispatchTable();
 
+// The error's text followed by its causes: the decode error itself is the same for every frame,
+// its cause tells one failure from another.
+std::string WithCauses(const std::exception& error) {
+    std::string text = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        text += " " + WithCauses(cause);
+    } catch (...) {
+    }
+    return text;
+}
+
 }  // namespace
 
 Client::Client()
     : readReceiveBufferByteArrayPool(GameDefine::MaxReceiveBufferSize),
       sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
-      codec_(std::make_shared<UnionMessageCodec>()) {}
+      codec_(std::make_shared<UnionMessageCodec>()),
+      maxUnsentBytes_(TcpConnection::DefaultMaxUnsentBytes) {}
 
 Client::~Client() {
     CloseAllConnections();
@@ -117,7 +134,7 @@ void Client::ConnectToServer(const std::string& host, std::int32_t port, Connect
 
 engine::Task Client::ConnectToServerTask(std::string host, std::int32_t port,
                                          ConnectCallback callback) {
-    auto connection = std::make_shared<TcpConnection>(Worker().context());
+    auto connection = std::make_shared<TcpConnection>(Worker().context(), maxUnsentBytes_);
     TcpClient = connection;
     std::erase_if(connections_, [](const std::weak_ptr<TcpConnection>& c) { return c.expired(); });
     connections_.push_back(connection);
@@ -174,8 +191,11 @@ void Client::StartNetworkThreads() {
     std::weak_ptr<TcpConnection> weakConnection = TcpClient;
     engine::Ref<Client> owner(this);
 
+    // Worker thread only, like the pool; ends with the connection's read loop.
+    auto decodeFailures = std::make_shared<net::RepeatedLineLog>();
+
     TcpConnection::Events events;
-    events.onPayload = [pool, codec](std::span<const std::uint8_t> payload) {
+    events.onPayload = [pool, codec, decodeFailures](std::span<const std::uint8_t> payload) {
         auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
         std::copy(payload.begin(), payload.end(), array->begin());
         try {
@@ -186,10 +206,9 @@ void Client::StartNetworkThreads() {
                     [message = std::move(message)] { Client::OnMessageReceived(message); });
             }
         } catch (const std::exception& e) {
-            engine::Log::Error(std::string("ProcessReceivedData() - Failed to read message bytes! "
-                                           "Cannot deserialize the message. "
-                                           "Error: ") +
-                               e.what());
+            decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
+                                              "bytes! Cannot deserialize the message. Error: ") +
+                                  WithCauses(e));
         }
         pool->ReturnArray(std::move(array));
     };
@@ -290,3 +309,5 @@ void Client::OnMessageReceived(const std::shared_ptr<IMessageData>& message) {
     }
     handler->ProcessMessage(message);
 }
+
+}  // namespace net

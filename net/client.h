@@ -18,6 +18,8 @@
 #include "net/status_enum.h"
 #include "protocol/messages/i_message_data.h"
 
+namespace net {
+
 class NetworkWorker;
 class TcpConnection;
 
@@ -68,6 +70,8 @@ public:
 
     // The encoding of messages; a connection takes the codec set when it starts reading.
     void SetCodec(std::shared_ptr<const MessageCodec> codec) { codec_ = std::move(codec); }
+    // Bytes a connection may hold unsent before it counts as lost; taken by the next connect.
+    void SetMaxUnsentBytes(std::size_t bytes) { maxUnsentBytes_ = bytes; }
 
     void Awake() override;
     void Start() override;
@@ -93,9 +97,12 @@ private:
     ZOR::Mobile::GameModels::Helpers::ByteArrayPool readReceiveBufferByteArrayPool;
     SendBuffer sendBuffer_;
     std::shared_ptr<const MessageCodec> codec_;
+    std::size_t maxUnsentBytes_;
     std::unique_ptr<NetworkWorker> worker_;
     // The socket client of the current or last connect attempt.
     std::shared_ptr<TcpConnection> TcpClient;
     // Every connection not yet known closed, so none is left open when the worker stops.
     std::vector<std::weak_ptr<TcpConnection>> connections_;
 };
+
+}  // namespace net

@@ -5,9 +5,13 @@
 
 #include "net/server_list.h"
 
+namespace net {
+
 // One game world of the server list, as set in the scene.
 struct ClientServerAddress {
     ServerList serverName = ServerList::Strife;
     std::string loginAddress;
     std::int32_t loginPort = 0;
 };
+
+}  // namespace net

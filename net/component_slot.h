@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace net {
+
 // Where a later layer's component publishes itself as the implementation of an interface the
 // connection calls. Reads as empty once that component is destroyed. Main thread only.
 template <class Interface>
@@ -24,3 +26,5 @@ private:
     engine::Ref<engine::Component> owner_;
     Interface* interface_ = nullptr;
 };
+
+}  // namespace net

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace net {
+
 FrameTooLongError::FrameTooLongError()
     : std::runtime_error("Frame longer than the receive buffer.") {}
 
@@ -34,3 +36,5 @@ void FrameCutter::ProcessReceivedData(std::int32_t bytesRead, const PayloadHandl
         _bufferPosition = left;
     }
 }
+
+}  // namespace net

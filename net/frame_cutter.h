@@ -8,6 +8,8 @@
 
 #include "models/constants/game_define.h"
 
+namespace net {
+
 // A length field announced a frame that can never fit the receive buffer.
 class FrameTooLongError : public std::runtime_error {
 public:
@@ -42,3 +44,5 @@ private:
     std::array<std::uint8_t, BufferSize> _receiveBuffer{};
     std::int32_t _bufferPosition = 0;
 };
+
+}  // namespace net

@@ -7,6 +7,8 @@
 
 #include "protocol/messages/i_message_data.h"
 
+namespace net {
+
 // Turns one message into a frame's payload and back. Shared by the main thread (encoding) and
 // the socket worker (decoding): implementations keep no mutable state.
 class MessageCodec {
@@ -22,3 +24,5 @@ public:
     virtual std::shared_ptr<IMessageData> Deserialize(
         std::span<const std::uint8_t> payload) const = 0;
 };
+
+}  // namespace net

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 
+namespace net {
+
 NetworkWorker::NetworkWorker()
     : context_(std::make_shared<asio::io_context>(1)), work_(asio::make_work_guard(*context_)) {
     thread_ = std::thread([context = context_] {
@@ -25,3 +27,5 @@ NetworkWorker::~NetworkWorker() {
     if (thread_.joinable())
         thread_.join();
 }
+
+}  // namespace net

@@ -6,6 +6,8 @@
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 
+namespace net {
+
 // The one thread on which every socket completion of the game connection runs.
 class NetworkWorker {
 public:
@@ -24,3 +26,5 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> work_;
     std::thread thread_;
 };
+
+}  // namespace net

@@ -5,6 +5,8 @@
 #include "net/component_slot.h"
 #include "protocol/messages/i_message_data.h"
 
+namespace net {
+
 // The world's message handler, as the dispatch gate sees it. The world's handler component
 // implements it and publishes itself in Instance when it wakes.
 class IPlayerHandler {
@@ -18,3 +20,5 @@ public:
 
     static inline ComponentSlot<IPlayerHandler> Instance;
 };
+
+}  // namespace net

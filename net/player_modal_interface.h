@@ -2,6 +2,8 @@
 
 #include "net/component_slot.h"
 
+namespace net {
+
 // The game-level dialogs, as the connection and the connectivity watch see them. The dialog
 // component implements it and publishes itself in instance when it wakes.
 class IPlayerModal {
@@ -13,3 +15,5 @@ public:
 
     static inline ComponentSlot<IPlayerModal> instance;
 };
+
+}  // namespace net

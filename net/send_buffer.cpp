@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace net {
+
 void SendBuffer::SendChunks(std::span<const std::uint8_t> frame) {
     for (std::size_t offset = 0; offset < frame.size(); offset += BufferSize) {
         SendMessage(
@@ -45,3 +47,5 @@ void SendBuffer::SendBufferedData() {
     } catch (...) {
     }
 }
+
+}  // namespace net

@@ -9,6 +9,8 @@
 
 #include "models/constants/game_define.h"
 
+namespace net {
+
 // Collects outgoing frames so that a physics step's messages leave in one write. A frame longer
 // than the buffer is queued in buffer-sized pieces; the receiver sees them as one stream.
 // Callable from any thread; the buffer and its position are guarded by the send lock.
@@ -40,3 +42,5 @@ private:
     std::int32_t _sendBufferPos = 0;
     Writer writer_;
 };
+
+}  // namespace net

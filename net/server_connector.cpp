@@ -2,22 +2,29 @@
 
 #include <utility>
 
+namespace net {
+
 bool ConnectToSelectedServer(IServerConnector& connector,
                              std::span<const ClientServerAddress> servers,
                              ServerList selectedServer, bool isDevelopmentMode,
                              const std::string& developmentServerAddress,
                              std::int32_t portToConnect,
                              IServerConnector::ConnectCallback callback) {
+    // The login calls ConnectToServer once per matching entry and each call closes the one
+    // before, so the connection that stays is the last match's; only that one is made.
+    const ClientServerAddress* last = nullptr;
+    for (const ClientServerAddress& entry : servers) {
+        if (entry.serverName == selectedServer)
+            last = &entry;
+    }
+    if (last == nullptr)
+        return false;
     if (isDevelopmentMode) {
         connector.ConnectToServer(developmentServerAddress, portToConnect, std::move(callback));
-        return true;
+    } else {
+        connector.ConnectToServer(last->loginAddress, last->loginPort, std::move(callback));
     }
-    for (const ClientServerAddress& entry : servers) {
-        // Each attempt would close the one before: only the first match is tried.
-        if (entry.serverName == selectedServer) {
-            connector.ConnectToServer(entry.loginAddress, entry.loginPort, std::move(callback));
-            return true;
-        }
-    }
-    return false;
+    return true;
 }
+
+}  // namespace net

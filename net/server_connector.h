@@ -7,6 +7,8 @@
 
 #include "net/client_server_address.h"
 
+namespace net {
+
 // Opens the game connection; implemented by Client. The account flow connects through it.
 class IServerConnector {
 public:
@@ -20,12 +22,15 @@ public:
                                  ConnectCallback callback) = 0;
 };
 
-// Where the login connects: the development host and port in developer mode, otherwise the
-// first server-list entry of the selected world (one attempt, however many entries match).
-// False, with no attempt and no callback, when no entry matches.
+// Where the login connects when the selected world has a server-list entry: the development
+// host and port in developer mode, otherwise the last entry of that world (one attempt, however
+// many entries match). False, with no attempt and no callback, when no entry matches, in
+// developer mode too.
 bool ConnectToSelectedServer(IServerConnector& connector,
                              std::span<const ClientServerAddress> servers,
                              ServerList selectedServer, bool isDevelopmentMode,
                              const std::string& developmentServerAddress,
                              std::int32_t portToConnect,
                              IServerConnector::ConnectCallback callback);
+
+}  // namespace net

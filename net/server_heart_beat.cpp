@@ -4,6 +4,8 @@
 #include "engine/platform/application.h"
 #include "net/player_modal_interface.h"
 
+namespace net {
+
 bool ServerHeartBeat::CheckInternetConnection() const {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
@@ -34,3 +36,5 @@ engine::Task ServerHeartBeat::CheckInternetConnectionPeriodically() {
         co_await engine::WaitForSeconds(checkInterval);
     }
 }
+
+}  // namespace net

@@ -4,6 +4,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 
+namespace net {
+
 // Watches whether the device reaches a network at all: a check when the component starts and
 // every checkInterval seconds of game time; no network shows the disconnection dialog.
 // Nothing is sent to the game server.
@@ -23,3 +25,5 @@ public:
 private:
     engine::Task CheckInternetConnectionPeriodically();
 };
+
+}  // namespace net

@@ -4,7 +4,7 @@
 
 namespace ZOR::Mobile::Server::Shared::Extensions {
 
-std::string TcpClientMethods::GetIP(const TcpConnection& client) {
+std::string TcpClientMethods::GetIP(const net::TcpConnection& client) {
     return client.remoteAddress();
 }
 

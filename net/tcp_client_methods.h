@@ -2,7 +2,9 @@
 
 #include <string>
 
+namespace net {
 class TcpConnection;
+}  // namespace net
 
 namespace ZOR::Mobile::Server::Shared::Extensions {
 
@@ -10,7 +12,7 @@ namespace ZOR::Mobile::Server::Shared::Extensions {
 class TcpClientMethods {
 public:
     // The remote end's address of a connected client as text; empty while not connected.
-    static std::string GetIP(const TcpConnection& client);
+    static std::string GetIP(const net::TcpConnection& client);
 };
 
 }  // namespace ZOR::Mobile::Server::Shared::Extensions

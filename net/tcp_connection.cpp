@@ -6,8 +6,13 @@
 
 #include "engine/core/log.h"
 
-TcpConnection::TcpConnection(std::shared_ptr<asio::io_context> context)
-    : context_(std::move(context)), socket_(*context_), resolver_(*context_) {}
+namespace net {
+
+TcpConnection::TcpConnection(std::shared_ptr<asio::io_context> context, std::size_t maxUnsentBytes)
+    : context_(std::move(context)),
+      socket_(*context_),
+      resolver_(*context_),
+      maxUnsentBytes_(maxUnsentBytes) {}
 
 TcpConnection::~TcpConnection() = default;
 
@@ -139,7 +144,16 @@ void TcpConnection::Write(std::vector<std::uint8_t> bytes) {
     asio::post(*context_, [self = shared_from_this(), bytes = std::move(bytes)]() mutable {
         if (self->isClosed() || self->closeRequested_)
             return;
+        self->unsentBytes_ += bytes.size();
+        if (self->unsentBytes_ > self->maxUnsentBytes_) {
+            self->Lost(
+                "SendBufferedData() - The server does not read what is sent, closing the "
+                "connection. Unsent bytes: " +
+                std::to_string(self->unsentBytes_));
+            return;
+        }
         self->writes_.push_back(std::move(bytes));
+        self->unsentSnapshot_.store(self->unsentBytes_, std::memory_order_release);
         if (!self->writing_)
             self->WriteNext();
     });
@@ -154,13 +168,19 @@ void TcpConnection::WriteNext() {
 }
 
 void TcpConnection::SendCallback(const std::error_code& error) {
-    if (isClosed())
+    if (isClosed()) {
+        // The write that was in flight at the close has ended: its bytes can go now.
+        writing_ = false;
+        DropQueuedWrites();
         return;
+    }
     if (error) {
         Lost("SendCallback() - There is a problem while sending a message. Error: " +
              error.message());
         return;
     }
+    unsentBytes_ -= writes_.front().size();
+    unsentSnapshot_.store(unsentBytes_, std::memory_order_release);
     writes_.pop_front();
     if (!writes_.empty()) {
         WriteNext();
@@ -218,5 +238,19 @@ void TcpConnection::CloseNow() {
     resolver_.cancel();
     socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
+    DropQueuedWrites();
     closedChanged_.notify_all();
 }
+
+void TcpConnection::DropQueuedWrites() {
+    // A write in flight still reads its buffer until its completion runs.
+    const std::size_t kept = writing_ && !writes_.empty() ? 1 : 0;
+    while (writes_.size() > kept)
+        writes_.pop_back();
+    if (kept == 0)
+        std::deque<std::vector<std::uint8_t>>().swap(writes_);
+    unsentBytes_ = kept ? writes_.front().size() : 0;
+    unsentSnapshot_.store(unsentBytes_, std::memory_order_release);
+}
+
+}  // namespace net

@@ -18,6 +18,8 @@
 
 #include "net/frame_cutter.h"
 
+namespace net {
+
 // One TCP connection of the game client and its read loop. Every socket operation runs on the
 // worker thread of `context`; the main thread only posts to it. Each connection has its own
 // receive buffer, so nothing read on an earlier connection reaches a later one.
@@ -31,7 +33,12 @@ public:
         std::function<void()> onLost;
     };
 
-    explicit TcpConnection(std::shared_ptr<asio::io_context> context);
+    static constexpr std::size_t DefaultMaxUnsentBytes = 4 * 1024 * 1024;
+
+    // A connection holding more than `maxUnsentBytes` not yet written is lost: the peer does
+    // not read and the bytes would pile up without end.
+    explicit TcpConnection(std::shared_ptr<asio::io_context> context,
+                           std::size_t maxUnsentBytes = DefaultMaxUnsentBytes);
     ~TcpConnection();
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;
@@ -49,7 +56,8 @@ public:
     // Starts the read loop.
     void StartReading(Events events);
 
-    // Queues bytes for the socket; writes leave in the order queued, one at a time.
+    // Queues bytes for the socket; writes leave in the order queued, one at a time. Past the
+    // bound of unsent bytes the connection is lost instead.
     void Write(std::vector<std::uint8_t> bytes);
     // Closes once every write queued before has completed, waiting at most `timeout`; closes at
     // once after that. True when the writes completed in time.
@@ -58,6 +66,8 @@ public:
     void Close();
 
     bool isClosed() const;
+    // Bytes queued and not yet written; any thread (a snapshot of the worker's count).
+    std::size_t unsentBytes() const { return unsentSnapshot_.load(std::memory_order_acquire); }
 
 private:
     void ReceivingMethod();
@@ -66,6 +76,7 @@ private:
     void SendCallback(const std::error_code& error);
     void Lost(const std::string& line);
     void CloseNow();
+    void DropQueuedWrites();
     void CompleteConnect(const std::error_code& error, std::string remoteAddress = {});
     void ConnectTo(const asio::ip::tcp::resolver::results_type& results,
                    asio::ip::tcp::resolver::results_type::iterator next,
@@ -81,6 +92,9 @@ private:
     FrameCutter cutter_;
     Events events_;
     std::deque<std::vector<std::uint8_t>> writes_;
+    std::size_t maxUnsentBytes_;
+    std::size_t unsentBytes_ = 0;
+    std::atomic<std::size_t> unsentSnapshot_{0};
     bool writing_ = false;
     bool closeRequested_ = false;
     bool lost_ = false;
@@ -92,3 +106,5 @@ private:
     std::string remoteAddress_;
     bool closed_ = false;
 };
+
+}  // namespace net

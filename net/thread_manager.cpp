@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 
+namespace net {
+
 std::mutex& ThreadManager::QueueLock() {
     static std::mutex lock;
     return lock;
@@ -31,8 +33,15 @@ void ThreadManager::ExecuteOnMainThread(Action action) {
 }
 
 void ThreadManager::UpdateMain() {
+    // A run started from inside a queued action would clear the list being iterated.
+    if (running_)
+        return;
     if (!actionToExecuteOnMainThread.load(std::memory_order_acquire))
         return;
+    running_ = true;
+    struct RunEnd {
+        ~RunEnd() { running_ = false; }
+    } runEnd;
 
     auto& copied = executeCopiedOnMainThread();
     copied.clear();
@@ -59,3 +68,5 @@ void ThreadManager::UpdateMain() {
 void ThreadManager::Awake() {
     instance = engine::Ref<ThreadManager>(this);
 }
+
+}  // namespace net

@@ -8,6 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace net {
+
 // The one way a worker thread hands work to the game loop: actions queued from any thread run
 // on the main thread, in queue order, when the world pump calls UpdateMain. The queue is
 // static and lives for the whole run, independent of any component.
@@ -18,7 +20,8 @@ public:
     // Any thread. A missing action is logged and not queued.
     static void ExecuteOnMainThread(Action action);
     // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
-    // next run. A failing action is logged and the rest of the run still goes on.
+    // next run. A failing action is logged and the rest of the run still goes on. A call from
+    // inside a running action does nothing.
     static void UpdateMain();
 
     void Awake() override;
@@ -30,4 +33,8 @@ private:
     static std::vector<Action>& executeOnMainThread();
     static std::vector<Action>& executeCopiedOnMainThread();
     static inline std::atomic<bool> actionToExecuteOnMainThread{false};
+    // Main thread only: a run is under way.
+    static inline bool running_ = false;
 };
+
+}  // namespace net

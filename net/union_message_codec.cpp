@@ -3,6 +3,8 @@
 #include "protocol/formatters/startup.h"
 #include "protocol/msgpack/message_pack_serializer.h"
 
+namespace net {
+
 using MessagePack::MessagePackSerializer;
 
 UnionMessageCodec::UnionMessageCodec() {
@@ -17,3 +19,5 @@ std::shared_ptr<MessageCodec::IMessageData> UnionMessageCodec::Deserialize(
     std::span<const std::uint8_t> payload) const {
     return MessagePackSerializer::Deserialize<IMessageData>(payload);
 }
+
+}  // namespace net

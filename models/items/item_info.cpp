@@ -130,10 +130,10 @@ float ItemInfo::GetOptionValue(ItemRandomOptionsEnums randomOpt) const {
     for (std::size_t i = 0; i < MaxOptValue; ++i) {
         if (types[i] != randomOpt)
             continue;
-        // A received value list may be short; a missing value counts as 0.
-        if (i >= OptionTypesValues.size())
+        // A received value list may be short or absent; a missing value counts as 0.
+        if (!OptionTypesValues || i >= OptionTypesValues->size())
             return 0.0f;
-        return ScaleOption(randomOpt, OptionTypesValues[i]);
+        return ScaleOption(randomOpt, (*OptionTypesValues)[i]);
     }
     return 0.0f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "models/enums/item_enums.h"
@@ -36,8 +37,10 @@ struct ItemInfo {
     Enumerators::ItemRandomOptionsEnums OptionTypes2 = Enumerators::ItemRandomOptionsEnums::None;
     Enumerators::ItemRandomOptionsEnums OptionTypes3 = Enumerators::ItemRandomOptionsEnums::None;
     Enumerators::ItemRandomOptionsEnums OptionTypes4 = Enumerators::ItemRandomOptionsEnums::None;
-    // Raw option values, entry i for OptionTypes(i+1); a received list may be shorter.
-    std::vector<std::int16_t> OptionTypesValues = std::vector<std::int16_t>(MaxOptValue, 0);
+    // Raw option values, entry i for OptionTypes(i+1); a received list may be shorter, or
+    // absent (nil), which is not the same as an empty list.
+    std::optional<std::vector<std::int16_t>> OptionTypesValues =
+        std::vector<std::int16_t>(MaxOptValue, 0);
 
     ItemInfo() = default;
     explicit ItemInfo(const SNativeID& sNativeID) : Id(sNativeID) {}

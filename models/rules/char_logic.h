@@ -854,19 +854,19 @@ void CharLogic<T>::SUM_PASSIVE() {
                     sum.skillDelay += spec.var1;
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_PSY_DAMAGE_REDUCE:
-                    RuleMath::KeepLarger(sum.damageSpec.psyDamageReduce, spec.var1);
+                    RuleMath::KeepLarger(sum.damageSpec->psyDamageReduce, spec.var1);
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_MAGIC_DAMAGE_REDUCE:
-                    RuleMath::KeepLarger(sum.damageSpec.magicDamageReduce, spec.var1);
+                    RuleMath::KeepLarger(sum.damageSpec->magicDamageReduce, spec.var1);
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_PSY_DAMAGE_REFLECTION:
-                    RuleMath::KeepLarger(sum.damageSpec.psyDamageReflection,
-                                         sum.damageSpec.psyDamageReflectionRate, spec.var1,
+                    RuleMath::KeepLarger(sum.damageSpec->psyDamageReflection,
+                                         sum.damageSpec->psyDamageReflectionRate, spec.var1,
                                          spec.var2);
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_MAGIC_DAMAGE_REFLECTION:
-                    RuleMath::KeepLarger(sum.damageSpec.magicDamageReflection,
-                                         sum.damageSpec.magicDamageReflectionRate, spec.var1,
+                    RuleMath::KeepLarger(sum.damageSpec->magicDamageReflection,
+                                         sum.damageSpec->magicDamageReflectionRate, spec.var1,
                                          spec.var2);
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_CHANGE_ATTACK_RANGE:
@@ -1345,7 +1345,7 @@ void CharLogic<T>::UpdateData(float ellapsedTime, float conftPointRate, bool cli
     DefenseRate = SumPassive.defenseRate + 1.0f;
     SumResistanceSkill = SumResistance;
 
-    DamageSpec = SumPassive.damageSpec;
+    DamageSpec = SumPassive.damageSpec.value_or(GameModels::DamageSpec());
 
     // The defence skill lasts only until the next update.
     SDefenseSkill.Reset();

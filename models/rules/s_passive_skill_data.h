@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "models/definitions/damage_spec.h"
 #include "models/shared/resistance.h"
@@ -26,7 +27,8 @@ struct SPassiveSkillData {
     float increaseRateSP = 0.0f;
     float damageRate = 0.0f;
     float defenseRate = 0.0f;
-    GameModels::DamageSpec damageSpec;
+    // Absent when the server sent nil; a new record holds a blank one.
+    std::optional<GameModels::DamageSpec> damageSpec = GameModels::DamageSpec();
     std::int32_t pA = 0;
     std::int32_t sA = 0;
     std::int32_t mA = 0;

@@ -14,42 +14,9 @@
 #include "protocol/records/drop_state_blow_data.h"
 #include "protocol/records/item_client.h"
 
-// The formatter of each travelling record and enum, named after it, in the formatters namespace
-// followed by the type's own. Inside these namespaces the game's ZOR is spelled ::ZOR.
-namespace MessagePack::Formatters::ZOR::Mobile::Enumerators {
-namespace E = ::ZOR::Mobile::Enumerators;
-using ActionEnumsFormatter = EnumFormatter<E::ActionEnums>;
-using CharacterClassEnumFormatter = EnumFormatter<E::CharacterClassEnum>;
-using CrowTypeFormatter = EnumFormatter<E::CrowType>;
-using DamageTypeEnumFormatter = EnumFormatter<E::DamageTypeEnum>;
-using ItemGenerateEnumsFormatter = EnumFormatter<E::ItemGenerateEnums>;
-using ItemQuestionTypeEnumFormatter = EnumFormatter<E::ItemQuestionTypeEnum>;
-using ItemRandomOptionsEnumsFormatter = EnumFormatter<E::ItemRandomOptionsEnums>;
-using ItemSlotTypeEnumFormatter = EnumFormatter<E::ItemSlotTypeEnum>;
-using SchoolEnumFormatter = EnumFormatter<E::SchoolEnum>;
-using SkillCheckEnumFormatter = EnumFormatter<E::SkillCheckEnum>;
-using StateBlowEnumFormatter = EnumFormatter<E::StateBlowEnum>;
-using TribeEnumFormatter = EnumFormatter<E::TribeEnum>;
-using UserRoleEnumFormatter = EnumFormatter<E::UserRoleEnum>;
-}  // namespace MessagePack::Formatters::ZOR::Mobile::Enumerators
-
-namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Enums {
-using ChatTypeFormatter = EnumFormatter<::ZOR::Mobile::Server::Shared::Enums::ChatType>;
-}  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Enums
-
-namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses {
-namespace S = ::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses;
-using ItemGrindingEnumFormatter = EnumFormatter<S::ItemGrindingEnum>;
-using ItemGrindingResultEnumFormatter = EnumFormatter<S::ItemGrindingResultEnum>;
-using PlayerItemTakeEnumFormatter = EnumFormatter<S::PlayerItemTakeEnum>;
-using SpawnPlayerResponseStatusFormatter = EnumFormatter<S::SpawnPlayerResponseStatus>;
-using TradeAgreeFeedBackEnumFormatter = EnumFormatter<S::TradeAgreeFeedBackEnum>;
-using TradeAnswerEnumFormatter = EnumFormatter<S::TradeAnswerEnum>;
-using TradeCancelTargetEnumFormatter = EnumFormatter<S::TradeCancelTargetEnum>;
-using TradeLockFeedBackEnumFormatter = EnumFormatter<S::TradeLockFeedBackEnum>;
-using ValidationResponseStatusFormatter = EnumFormatter<S::ValidationResponseStatus>;
-}  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses
-
+// The formatter of each travelling record, named after it, in the formatters namespace followed
+// by the type's own. Inside these namespaces the game's ZOR is spelled ::ZOR. Every enum is
+// written by EnumFormatter at its own underlying width.
 namespace MessagePack::Formatters::ZOR::Mobile::GameModels {
 namespace G = ::ZOR::Mobile::GameModels;
 using CharStatsFormatter = RecordFormatter<G::CharStats>;

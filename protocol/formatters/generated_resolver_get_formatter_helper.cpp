@@ -1,88 +1,99 @@
 #include "protocol/formatters/generated_resolver_get_formatter_helper.h"
 
+#include <optional>
+#include <type_traits>
+#include <vector>
+
 #include "models/enums/enums.h"
 #include "protocol/formatters/generated_formatters.h"
+#include "protocol/msgpack/array_formatter.h"
+#include "protocol/msgpack/enum_formatter.h"
+#include "protocol/msgpack/record_formatter.h"
 
 namespace MessagePack::Resolvers {
 
 namespace {
 
 using Row = GeneratedResolverGetFormatterHelper::Row;
-template <typename T, typename Formatter>
-Row MakeRow() {
-    return GeneratedResolverGetFormatterHelper::MakeRow<T, Formatter>();
+
+// The formatter a registered type gets, by one rule per sort of type: an enum at its own
+// underlying width, an array element by element, a record by its description.
+template <typename T>
+struct RegisteredFormatter;
+template <typename T>
+requires std::is_enum_v<T>
+struct RegisteredFormatter<T> {
+    using type = Formatters::EnumFormatter<T>;
+};
+template <typename E>
+struct RegisteredFormatter<std::vector<E>> {
+    using type = Formatters::ArrayFormatter<E>;
+};
+template <DescribedObject T>
+struct RegisteredFormatter<T> {
+    using type = Formatters::RecordFormatter<T>;
+};
+
+template <typename T>
+Row RowOf() {
+    return GeneratedResolverGetFormatterHelper::MakeRow<T, typename RegisteredFormatter<T>::type>();
 }
 
 namespace Enumerators = ::ZOR::Mobile::Enumerators;
 namespace GameModels = ::ZOR::Mobile::GameModels;
 namespace SharedEnums = ::ZOR::Mobile::Server::Shared::Enums;
 namespace Statuses = ::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses;
-namespace F = Formatters;
-namespace FE = Formatters::ZOR::Mobile::Enumerators;
-namespace FG = Formatters::ZOR::Mobile::GameModels;
-namespace FS = Formatters::ZOR::Mobile::Server::Shared::Enums;
-namespace FR = Formatters::ZOR::Mobile::Server::Shared::Enums::ResponseStatuses;
 
 std::vector<Row> BuildRows() {
     std::vector<Row> rows;
     rows.reserve(155);
-    // Arrays of records.
-    rows.push_back(MakeRow<std::vector<GameModels::DropSkillFactData>,
-                           F::ArrayFormatter<GameModels::DropSkillFactData>>());
-    rows.push_back(MakeRow<std::vector<GameModels::DropStateBlowData>,
-                           F::ArrayFormatter<GameModels::DropStateBlowData>>());
-    rows.push_back(
-        MakeRow<std::vector<GameModels::ItemClient>, F::ArrayFormatter<GameModels::ItemClient>>());
-    rows.push_back(MakeRow<std::vector<GameModels::TargetInfoID>,
-                           F::ArrayFormatter<GameModels::TargetInfoID>>());
+    // Arrays of records; an element of a reference record may be nil.
+    rows.push_back(RowOf<std::vector<std::optional<GameModels::DropSkillFactData>>>());
+    rows.push_back(RowOf<std::vector<std::optional<GameModels::DropStateBlowData>>>());
+    rows.push_back(RowOf<std::vector<std::optional<GameModels::ItemClient>>>());
+    rows.push_back(RowOf<std::vector<GameModels::TargetInfoID>>());
     // Enums, at their own widths.
-    rows.push_back(MakeRow<Enumerators::ActionEnums, FE::ActionEnumsFormatter>());
-    rows.push_back(MakeRow<Enumerators::CharacterClassEnum, FE::CharacterClassEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::CrowType, FE::CrowTypeFormatter>());
-    rows.push_back(MakeRow<Enumerators::DamageTypeEnum, FE::DamageTypeEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::ItemGenerateEnums, FE::ItemGenerateEnumsFormatter>());
-    rows.push_back(MakeRow<Enumerators::ItemQuestionTypeEnum, FE::ItemQuestionTypeEnumFormatter>());
-    rows.push_back(
-        MakeRow<Enumerators::ItemRandomOptionsEnums, FE::ItemRandomOptionsEnumsFormatter>());
-    rows.push_back(MakeRow<Enumerators::ItemSlotTypeEnum, FE::ItemSlotTypeEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::SchoolEnum, FE::SchoolEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::SkillCheckEnum, FE::SkillCheckEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::StateBlowEnum, FE::StateBlowEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::TribeEnum, FE::TribeEnumFormatter>());
-    rows.push_back(MakeRow<Enumerators::UserRoleEnum, FE::UserRoleEnumFormatter>());
-    rows.push_back(MakeRow<SharedEnums::ChatType, FS::ChatTypeFormatter>());
-    rows.push_back(MakeRow<Statuses::ItemGrindingEnum, FR::ItemGrindingEnumFormatter>());
-    rows.push_back(
-        MakeRow<Statuses::ItemGrindingResultEnum, FR::ItemGrindingResultEnumFormatter>());
-    rows.push_back(MakeRow<Statuses::PlayerItemTakeEnum, FR::PlayerItemTakeEnumFormatter>());
-    rows.push_back(
-        MakeRow<Statuses::SpawnPlayerResponseStatus, FR::SpawnPlayerResponseStatusFormatter>());
-    rows.push_back(
-        MakeRow<Statuses::TradeAgreeFeedBackEnum, FR::TradeAgreeFeedBackEnumFormatter>());
-    rows.push_back(MakeRow<Statuses::TradeAnswerEnum, FR::TradeAnswerEnumFormatter>());
-    rows.push_back(MakeRow<Statuses::TradeCancelTargetEnum, FR::TradeCancelTargetEnumFormatter>());
-    rows.push_back(MakeRow<Statuses::TradeLockFeedBackEnum, FR::TradeLockFeedBackEnumFormatter>());
-    rows.push_back(
-        MakeRow<Statuses::ValidationResponseStatus, FR::ValidationResponseStatusFormatter>());
+    rows.push_back(RowOf<Enumerators::ActionEnums>());
+    rows.push_back(RowOf<Enumerators::CharacterClassEnum>());
+    rows.push_back(RowOf<Enumerators::CrowType>());
+    rows.push_back(RowOf<Enumerators::DamageTypeEnum>());
+    rows.push_back(RowOf<Enumerators::ItemGenerateEnums>());
+    rows.push_back(RowOf<Enumerators::ItemQuestionTypeEnum>());
+    rows.push_back(RowOf<Enumerators::ItemRandomOptionsEnums>());
+    rows.push_back(RowOf<Enumerators::ItemSlotTypeEnum>());
+    rows.push_back(RowOf<Enumerators::SchoolEnum>());
+    rows.push_back(RowOf<Enumerators::SkillCheckEnum>());
+    rows.push_back(RowOf<Enumerators::StateBlowEnum>());
+    rows.push_back(RowOf<Enumerators::TribeEnum>());
+    rows.push_back(RowOf<Enumerators::UserRoleEnum>());
+    rows.push_back(RowOf<SharedEnums::ChatType>());
+    rows.push_back(RowOf<Statuses::ItemGrindingEnum>());
+    rows.push_back(RowOf<Statuses::ItemGrindingResultEnum>());
+    rows.push_back(RowOf<Statuses::PlayerItemTakeEnum>());
+    rows.push_back(RowOf<Statuses::SpawnPlayerResponseStatus>());
+    rows.push_back(RowOf<Statuses::TradeAgreeFeedBackEnum>());
+    rows.push_back(RowOf<Statuses::TradeAnswerEnum>());
+    rows.push_back(RowOf<Statuses::TradeCancelTargetEnum>());
+    rows.push_back(RowOf<Statuses::TradeLockFeedBackEnum>());
+    rows.push_back(RowOf<Statuses::ValidationResponseStatus>());
     // Shared records.
-    rows.push_back(MakeRow<GameModels::CharStats, FG::CharStatsFormatter>());
-    rows.push_back(MakeRow<GameModels::DamageSpec, FG::DamageSpecFormatter>());
-    rows.push_back(MakeRow<GameModels::DropClientItem, FG::DropClientItemFormatter>());
-    rows.push_back(MakeRow<GameModels::DropClientMoney, FG::DropClientMoneyFormatter>());
-    rows.push_back(MakeRow<GameModels::DropMobData, FG::DropMobDataFormatter>());
-    rows.push_back(MakeRow<GameModels::DropSkillFactData, FG::DropSkillFactDataFormatter>());
-    rows.push_back(MakeRow<GameModels::DropStateBlowData, FG::DropStateBlowDataFormatter>());
-    rows.push_back(MakeRow<GameModels::Item::ItemInfo, FG::Item::ItemInfoFormatter>());
-    rows.push_back(
-        MakeRow<GameModels::Item::ItemQuestionFact, FG::Item::ItemQuestionFactFormatter>());
-    rows.push_back(MakeRow<GameModels::Item::ItemSlot, FG::Item::ItemSlotFormatter>());
-    rows.push_back(MakeRow<GameModels::ItemClient, FG::ItemClientFormatter>());
-    rows.push_back(MakeRow<GameModels::PAData, FG::PADataFormatter>());
-    rows.push_back(MakeRow<GameModels::Resistance, FG::ResistanceFormatter>());
-    rows.push_back(MakeRow<GameModels::SNativeID, FG::SNativeIDFormatter>());
-    rows.push_back(MakeRow<GameModels::SPassiveSkillData, FG::SPassiveSkillDataFormatter>());
-    rows.push_back(MakeRow<GameModels::TargetInfo, FG::TargetInfoFormatter>());
-    rows.push_back(MakeRow<GameModels::TargetInfoID, FG::TargetInfoIDFormatter>());
+    rows.push_back(RowOf<GameModels::CharStats>());
+    rows.push_back(RowOf<GameModels::DamageSpec>());
+    rows.push_back(RowOf<GameModels::DropClientItem>());
+    rows.push_back(RowOf<GameModels::DropClientMoney>());
+    rows.push_back(RowOf<GameModels::DropMobData>());
+    rows.push_back(RowOf<GameModels::DropSkillFactData>());
+    rows.push_back(RowOf<GameModels::DropStateBlowData>());
+    rows.push_back(RowOf<GameModels::Item::ItemInfo>());
+    rows.push_back(RowOf<GameModels::Item::ItemQuestionFact>());
+    rows.push_back(RowOf<GameModels::Item::ItemSlot>());
+    rows.push_back(RowOf<GameModels::ItemClient>());
+    rows.push_back(RowOf<GameModels::PAData>());
+    rows.push_back(RowOf<GameModels::Resistance>());
+    rows.push_back(RowOf<GameModels::SNativeID>());
+    rows.push_back(RowOf<GameModels::SPassiveSkillData>());
+    rows.push_back(RowOf<GameModels::TargetInfo>());
+    rows.push_back(RowOf<GameModels::TargetInfoID>());
     AddMessageFormatterRows(rows);
     return rows;
 }

@@ -14,7 +14,7 @@ struct TypeInfo {
 constexpr std::array<TypeInfo, MessageTypeCount + 1> kTypes = [] {
     std::array<TypeInfo, MessageTypeCount + 1> table{};
     table[0] = {"None", MessageKind::None};
-#define ZOR_EVENT_TYPE_INFO(name, value, ns, kind) table[value] = {#name, MessageKind::kind};
+#define ZOR_EVENT_TYPE_INFO(name, value, ns, kind, map) table[value] = {#name, MessageKind::kind};
     ZOR_MESSAGE_TYPES(ZOR_EVENT_TYPE_INFO)
 #undef ZOR_EVENT_TYPE_INFO
     return table;

@@ -50,7 +50,7 @@ Jump JumpOf() {
 // Index = key - 1.
 const std::array<Jump, ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount>& Jumps() {
     static const std::array<Jump, ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount> jumps{{
-#define ZOR_UNION_JUMP(name, value, ns, kind) JumpOf<Models::ns::name>(),
+#define ZOR_UNION_JUMP(name, value, ns, kind, map) JumpOf<Models::ns::name>(),
         ZOR_MESSAGE_TYPES(ZOR_UNION_JUMP)
 #undef ZOR_UNION_JUMP
     }};

@@ -7,7 +7,7 @@
 
 namespace MessagePack::Resolvers {
 
-void AddMessageClassFormatterRows(std::vector<GeneratedResolverGetFormatterHelper::Row>& rows) {
+void AddMessageFormatterRows(std::vector<GeneratedResolverGetFormatterHelper::Row>& rows) {
     using Helper = GeneratedResolverGetFormatterHelper;
     namespace Shared = ::ZOR::Mobile::Server::Shared;
     rows.push_back(Helper::MakeRow<Shared::Enums::EventTypesEnum,
@@ -17,7 +17,7 @@ void AddMessageClassFormatterRows(std::vector<GeneratedResolverGetFormatterHelpe
                    Formatters::ZOR::Mobile::Server::Shared::Interface::IMessageDataFormatter>());
     AddRequestFormatterRows(rows);
     AddResponseFormatterRows(rows);
-    AddItemResponseFormatterRows(rows);
+    AddBroadcastFormatterRows(rows);
 }
 
 }  // namespace MessagePack::Resolvers

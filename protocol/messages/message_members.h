@@ -20,6 +20,9 @@ template <class T>
 using Record = std::optional<T>;
 template <class T>
 using Array = std::optional<std::vector<T>>;
+// An array of reference records: the array and each element may be nil.
+template <class T>
+using RecordArray = std::optional<std::vector<std::optional<T>>>;
 
 // Each message's wire positions stand beside it as MessagePackKeys, a template constrained to
 // its one class: it is only compiled where a formatter of the class is made, not in every

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "protocol/formatters/startup.h"
 #include "protocol/messages/event_types_enum.h"
 #include "protocol/messages/i_message_data.h"
 #include "protocol/msgpack/message_pack_serializer.h"
@@ -34,6 +35,7 @@ public:
     // The message's record with the default options. The bytes are the caller's.
     template <typename T>
     static std::vector<std::uint8_t> SerializeData(const T& message) {
+        Startup::Initialize();
         return MessagePack::MessagePackSerializer::Serialize<T>(message);
     }
 };

@@ -6,12 +6,14 @@ namespace ZOR::Mobile::GameModels {
 
 namespace {
 
-std::vector<DropSkillFactData> BlankSkillFacts() {
-    return std::vector<DropSkillFactData>(Constants::GameDefine::SkillFactSize);
+std::vector<std::optional<DropSkillFactData>> BlankSkillFacts() {
+    return std::vector<std::optional<DropSkillFactData>>(Constants::GameDefine::SkillFactSize,
+                                                         DropSkillFactData());
 }
 
-std::vector<DropStateBlowData> BlankStateBlows() {
-    return std::vector<DropStateBlowData>(Constants::GameDefine::BlowMultiSize);
+std::vector<std::optional<DropStateBlowData>> BlankStateBlows() {
+    return std::vector<std::optional<DropStateBlowData>>(Constants::GameDefine::BlowMultiSize,
+                                                         DropStateBlowData());
 }
 
 }  // namespace

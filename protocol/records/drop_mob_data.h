@@ -27,8 +27,9 @@ struct DropMobData {
     Enumerators::ActionEnums Action{};
     std::int32_t ActState = 0;
     std::optional<GameModels::TargetInfo> TargetID;
-    std::optional<std::vector<DropSkillFactData>> SkillFacts;
-    std::optional<std::vector<DropStateBlowData>> StateBlows;
+    // The arrays and each of their elements may be nil.
+    std::optional<std::vector<std::optional<DropSkillFactData>>> SkillFacts;
+    std::optional<std::vector<std::optional<DropStateBlowData>>> StateBlows;
     engine::Vector3 StartPosition;
     engine::Vector3 Rotation;  // degrees about x, y and z
     engine::Vector3 NextWayPoint;

@@ -86,13 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Try<G::DropMobData>(bytes);
             break;
         case 12:
-            Try<std::vector<G::DropSkillFactData>>(bytes);
+            Try<std::vector<std::optional<G::DropSkillFactData>>>(bytes);
             break;
         case 13:
-            Try<std::vector<G::DropStateBlowData>>(bytes);
+            Try<std::vector<std::optional<G::DropStateBlowData>>>(bytes);
             break;
         case 14:
-            Try<std::vector<G::ItemClient>>(bytes);
+            Try<std::vector<std::optional<G::ItemClient>>>(bytes);
             break;
         default:
             Try<std::vector<G::TargetInfoID>>(bytes);

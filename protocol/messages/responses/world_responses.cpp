@@ -33,13 +33,13 @@ void DropPlayerDataResponse::CompleteRead(DropPlayerDataResponse& value, std::ui
         value.HP.emplace();
     }
     if (count <= SkillFactsPosition) {
-        value.SkillFacts.emplace(GameDefine::SkillFactSize);
+        value.SkillFacts.emplace(GameDefine::SkillFactSize, GameModels::DropSkillFactData());
     }
     if (count <= StateBlowsPosition) {
-        value.StateBlows.emplace(GameDefine::BlowMultiSize);
+        value.StateBlows.emplace(GameDefine::BlowMultiSize, GameModels::DropStateBlowData());
     }
     if (count <= EquippedItemsPosition) {
-        value.EquippedItems.emplace(EquippedItemsSize);
+        value.EquippedItems.emplace(EquippedItemsSize, GameModels::ItemClient());
     }
     if (count <= ItemQuestionFactPosition) {
         value.ItemQuestionFact.emplace();

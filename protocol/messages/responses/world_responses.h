@@ -79,9 +79,9 @@ struct DropPlayerDataResponse final : TypedMessage<Enums::EventTypesEnum::DropPl
     Enumerators::ActionEnums Action{};
     std::int32_t ActState = 0;
     engine::Vector3 TargetPosition{};
-    Array<GameModels::DropSkillFactData> SkillFacts;
-    Array<GameModels::DropStateBlowData> StateBlows;
-    Array<GameModels::ItemClient> EquippedItems;
+    RecordArray<GameModels::DropSkillFactData> SkillFacts;
+    RecordArray<GameModels::DropStateBlowData> StateBlows;
+    RecordArray<GameModels::ItemClient> EquippedItems;
     std::uint16_t AnimationSubSelect = 0;
     Enumerators::UserRoleEnum UserRole{};
     std::uint32_t Flags = 0;

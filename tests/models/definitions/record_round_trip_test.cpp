@@ -11,6 +11,7 @@
 #include "models/character/user_verify_request.h"
 #include "models/character/user_verify_response.h"
 #include "models/data/json_serializer.h"
+#include "models/data/shared_records_json.h"
 #include "models/definitions/bin_object.h"
 #include "models/definitions/crow_root.h"
 #include "models/definitions/gen_item_object.h"
@@ -83,6 +84,20 @@ TEST(RecordRoundTripTest, OptionalServerNumbersKeepNullApartFromZero) {
     EXPECT_EQ(Json::FormatDateTime(absent.LastLoginDate), "0001-01-01T00:00:00Z");
     EXPECT_THROW(JsonSerializer::Deserialize<GameModels::DTM::UserData>(R"({"ServerNum": 256})"),
                  Json::JsonError);
+}
+
+TEST(RecordRoundTripTest, AnAbsentOptionListStaysApartFromAnEmptyOne) {
+    GameModels::Item::ItemInfo info;
+    info.OptionTypesValues.reset();
+    const std::string absent = JsonSerializer::Serialize(info);
+    EXPECT_NE(absent.find(R"("OptionTypesValues": null)"), std::string::npos) << absent;
+    EXPECT_FALSE(JsonSerializer::Deserialize<GameModels::Item::ItemInfo>(absent).OptionTypesValues);
+
+    info.OptionTypesValues.emplace();
+    const auto empty =
+        JsonSerializer::Deserialize<GameModels::Item::ItemInfo>(JsonSerializer::Serialize(info));
+    ASSERT_TRUE(empty.OptionTypesValues.has_value());
+    EXPECT_TRUE(empty.OptionTypesValues->empty());
 }
 
 }  // namespace

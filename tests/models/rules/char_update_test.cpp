@@ -136,8 +136,8 @@ TEST_F(Step, StrongestReductionWinsInEitherOrder) {
 }
 
 TEST_F(Step, PassiveDamageSpecIsTheStartOfEachStep) {
-    engine.SumPassive.damageSpec.magicDamageReflection = 0.2f;
-    engine.SumPassive.damageSpec.magicDamageReflectionRate = 0.5f;
+    engine.SumPassive.damageSpec->magicDamageReflection = 0.2f;
+    engine.SumPassive.damageSpec->magicDamageReflectionRate = 0.5f;
     SkillFact& fact = Effect(0, kBuff, 10.0f);
     fact.SkillSpecs[0].Spec = SkillSpecAddOnEnum::EMSPECA_MAGIC_DAMAGE_REFLECTION;
     fact.SkillSpecs[0].SpecVar1 = 0.2f;  // not larger: the passive's rate stays

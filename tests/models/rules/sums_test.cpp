@@ -88,8 +88,8 @@ TEST_F(Sums, FirstEqualReflectionKeepsItsRate) {
         skill.skillApplySettings.specs[2].spec[0].var2 = rate;
     }
     engine.SUM_PASSIVE();
-    EXPECT_FLOAT_EQ(engine.SumPassive.damageSpec.psyDamageReflection, 0.2f);
-    EXPECT_FLOAT_EQ(engine.SumPassive.damageSpec.psyDamageReflectionRate, 0.5f);
+    EXPECT_FLOAT_EQ(engine.SumPassive.damageSpec->psyDamageReflection, 0.2f);
+    EXPECT_FLOAT_EQ(engine.SumPassive.damageSpec->psyDamageReflectionRate, 0.5f);
 }
 
 TEST_F(Sums, PassiveBonusKinds) {
@@ -128,7 +128,7 @@ TEST_F(Sums, PassiveBonusKinds) {
     EXPECT_EQ(sum.sumResist, Resistance(6, 6, 6, 6, 6));
     EXPECT_EQ(sum.pierce, 2);
     EXPECT_FLOAT_EQ(sum.attackVelocity, -0.5f);
-    EXPECT_FLOAT_EQ(sum.damageSpec.magicDamageReduce, 0.4f);
+    EXPECT_FLOAT_EQ(sum.damageSpec->magicDamageReduce, 0.4f);
 }
 
 TEST_F(Sums, NoPassivesOnAVehicle) {

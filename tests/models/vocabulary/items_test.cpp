@@ -115,8 +115,10 @@ TEST(ItemInfo, OptionValues) {
     // A short list from the wire reads as zeros, never past its end.
     info.OptionTypesValues = {7};
     EXPECT_EQ(info.GetOptionValue(ItemRandomOptionsEnums::Energy), 0.0f);
-    info.OptionTypesValues.clear();
+    info.OptionTypesValues->clear();
     EXPECT_EQ(info.GetOptionValue(ItemRandomOptionsEnums::HPRecovery), 0.0f);
+    info.OptionTypesValues.reset();
+    EXPECT_EQ(info.GetOptionValue(ItemRandomOptionsEnums::Energy), 0.0f);
 }
 
 TEST(ItemInfo, Grades) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "net/message_codec.h"
+#include "tests/common/frames.h"
 
-namespace net_test {
+namespace net::test {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnum;
 
@@ -61,13 +62,7 @@ public:
     }
 };
 
-// One frame of the fake form: 2-byte little-endian length, then the payload.
-inline std::vector<std::uint8_t> Frame(std::vector<std::uint8_t> payload) {
-    std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(payload.size() & 0xFF),
-                                    static_cast<std::uint8_t>(payload.size() >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return frame;
-}
+using test_common::Frame;
 
 // A payload of `length` bytes decoding to a message of `type`.
 inline std::vector<std::uint8_t> PayloadOf(EventTypesEnum type, std::size_t length) {
@@ -77,4 +72,4 @@ inline std::vector<std::uint8_t> PayloadOf(EventTypesEnum type, std::size_t leng
     return payload;
 }
 
-}  // namespace net_test
+}  // namespace net::test

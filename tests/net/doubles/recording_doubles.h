@@ -14,7 +14,7 @@
 #include "net/thread_manager.h"
 #include "protocol/messages/i_message_data.h"
 
-namespace net_test {
+namespace net::test {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnum;
 using ZOR::Mobile::Server::Shared::Interface::IMessageData;
@@ -71,4 +71,4 @@ public:
     }
 };
 
-}  // namespace net_test
+}  // namespace net::test

@@ -24,9 +24,9 @@ void ExpectGenerated(const char* name) {
 }
 
 TEST(MessageRegistry, EveryMessageClassUnionAndTypeHaveTheirGeneratedFormatter) {
-#define ZOR_EXPECT_ROW(name, value, ns, kind) \
-    ExpectGenerated<                          \
-        Models::ns::name,                     \
+#define ZOR_EXPECT_ROW(name, value, ns, kind, map) \
+    ExpectGenerated<                               \
+        Models::ns::name,                          \
         MessagePack::Formatters::ZOR::Mobile::Server::Shared::Models::ns::name##Formatter>(#name);
     ZOR_MESSAGE_TYPES(ZOR_EXPECT_ROW)
 #undef ZOR_EXPECT_ROW

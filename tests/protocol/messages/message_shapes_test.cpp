@@ -55,7 +55,7 @@ Responses::DropPlayerDataResponse SomePlayer() {
     player.ClientId = 4;
     player.Name = "Ayla";
     player.HP.emplace(120, 300);
-    player.EquippedItems->at(1).ItemId = {12, 3};
+    player.EquippedItems->at(1)->ItemId = {12, 3};
     player.AnimationSubSelect = 2;
     player.AnimationSubGesture = 9;
     // Its passive sums are no part of these cases.
@@ -89,7 +89,7 @@ TEST(DropPlayerDataResponseShape, ShorterFormsKeepTheBlanks) {
 
     const auto full = Read<Responses::DropPlayerDataResponse>(BodyOf(all));
     EXPECT_EQ(full.AnimationSubGesture, 9);
-    EXPECT_EQ(full.EquippedItems->at(1).ItemId, SNativeID(12, 3));
+    EXPECT_EQ(full.EquippedItems->at(1)->ItemId, SNativeID(12, 3));
 
     const auto withoutGesture =
         Read<Responses::DropPlayerDataResponse>(BodyOf({all.begin(), all.begin() + 25}));
@@ -103,7 +103,7 @@ TEST(DropPlayerDataResponseShape, ShorterFormsKeepTheBlanks) {
     EXPECT_EQ(withoutArrays.SkillFacts->size(), 14u);
     EXPECT_EQ(withoutArrays.StateBlows->size(), 4u);
     EXPECT_EQ(withoutArrays.EquippedItems->size(), 7u);
-    EXPECT_EQ(withoutArrays.EquippedItems->at(1).ItemId, SNativeID());
+    EXPECT_EQ(withoutArrays.EquippedItems->at(1)->ItemId, SNativeID());
     EXPECT_TRUE(withoutArrays.SumPassive.has_value());
     EXPECT_EQ(withoutArrays.HP, ZOR::Mobile::GameModels::PAData(120, 300));
 

@@ -21,45 +21,6 @@ const MessagePack::IMessagePackFormatter<IMessageData>& Union() {
 
 }  // namespace
 
-Bytes Hex(std::string_view text) {
-    Bytes bytes;
-    int high = -1;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        } else if (c == ' ') {
-            continue;
-        } else {
-            throw std::invalid_argument("not a hex digit");
-        }
-        if (high < 0) {
-            high = digit;
-        } else {
-            bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
-            high = -1;
-        }
-    }
-    return bytes;
-}
-
-std::string ToHex(std::span<const std::uint8_t> bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t b : bytes) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
-}
-
 const MessagePack::MessagePackSerializerOptions& PlainOptions() {
     static const auto options = MessagePack::MessagePackSerializerOptions::Standard()
                                     .WithResolver(Resolver())
@@ -107,13 +68,6 @@ std::unique_ptr<IMessageData> DecodeBody(std::int32_t key, std::span<const std::
                 static_cast<std::uint8_t>(key)};
     bytes.insert(bytes.end(), body.begin(), body.end());
     return DecodeUnion(bytes);
-}
-
-Bytes Frame(std::span<const std::uint8_t> payload) {
-    Bytes frame{static_cast<std::uint8_t>(payload.size()),
-                static_cast<std::uint8_t>(payload.size() >> 8)};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    return frame;
 }
 
 }  // namespace MessageTests

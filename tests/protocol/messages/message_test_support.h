@@ -15,15 +15,19 @@
 #include "protocol/messages/i_message_data.h"
 #include "protocol/msgpack/message_pack_object.h"
 #include "protocol/msgpack/message_pack_serializer_options.h"
+#include "tests/common/frames.h"
+#include "tests/common/hex.h"
+#include "tests/common/optional_checks.h"
 
 namespace MessageTests {
 
 using Bytes = std::vector<std::uint8_t>;
 using ZOR::Mobile::Server::Shared::Interface::IMessageData;
 
-// "92 D2 00" -> bytes; blanks are ignored.
-Bytes Hex(std::string_view text);
-std::string ToHex(std::span<const std::uint8_t> bytes);
+inline Bytes Hex(std::string_view text) {
+    return test_common::FromHex(text);
+}
+using test_common::ToHex;
 
 // The application's resolver chain; plain, and with the default LZ4 block-array compression.
 const MessagePack::MessagePackSerializerOptions& PlainOptions();
@@ -37,22 +41,15 @@ std::unique_ptr<IMessageData> DecodeUnion(std::span<const std::uint8_t> bytes,
 Bytes EncodeBody(const IMessageData& message);
 // A body read as the message of key; the key is written in its five-byte form in front.
 std::unique_ptr<IMessageData> DecodeBody(std::int32_t key, std::span<const std::uint8_t> body);
-// The 2-byte little-endian length and the payload.
-Bytes Frame(std::span<const std::uint8_t> payload);
+using test_common::Frame;
 
 // Sets every travelling member of value to something other than its default, nested records
 // and arrays included; seed varies the values.
 template <typename T>
 void Fill(T& value, int seed);
 
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using test_common::IsOptional;
+using test_common::IsVector;
 
 template <typename T>
 void FillValue(T& value, int seed) {

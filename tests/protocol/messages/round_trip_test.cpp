@@ -48,7 +48,7 @@ MessageClass ClassOf(const char* name) {
 
 std::vector<MessageClass> AllClasses() {
     return {
-#define ZOR_TEST_CLASS(name, value, ns, kind) ClassOf<Models::ns::name>(#name),
+#define ZOR_TEST_CLASS(name, value, ns, kind, map) ClassOf<Models::ns::name>(#name),
         ZOR_MESSAGE_TYPES(ZOR_TEST_CLASS)
 #undef ZOR_TEST_CLASS
     };

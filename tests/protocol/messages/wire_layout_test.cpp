@@ -17,6 +17,7 @@
 #include "protocol/records/drop_skill_fact_data.h"
 #include "protocol/records/drop_state_blow_data.h"
 #include "protocol/records/item_client.h"
+#include "tests/common/optional_checks.h"
 
 // The declared wire layout of every message and shared record, position by position: a wrong
 // position, width, signedness, enum width or nil-ness breaks the game against the server even
@@ -26,14 +27,8 @@ namespace {
 namespace Models = ZOR::Mobile::Server::Shared::Models;
 namespace G = ZOR::Mobile::GameModels;
 
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using test_common::IsOptional;
+using test_common::IsVector;
 
 template <typename T>
 std::string ShortName() {
@@ -116,7 +111,8 @@ const Layout kMessageLayouts[] = {
     {"SpawnPlayerResponse", "SpawnPlayerResponseStatus:u8 Type"},
     {"DropPlayerDataResponse",
      "u16 text TribeEnum:i16 CharacterClassEnum:i16 SchoolEnum:i16 u16 u16 u16 i32 u16 u16 u16 "
-     "PAData? pos ActionEnums:u8 i32 pos [DropSkillFactData]? [DropStateBlowData]? [ItemClient]? "
+     "PAData? pos ActionEnums:u8 i32 pos [DropSkillFactData?]? [DropStateBlowData?]? "
+     "[ItemClient?]? "
      "u16 UserRoleEnum:i16 u32 ItemQuestionFact? SPassiveSkillData? Type u16"},
     {"GoToPositionRequest", "pos i32 pos Type"},
     {"GoToPositionResponse", "u16 pos pos i32 Type"},
@@ -227,7 +223,7 @@ const Layout kMessageLayouts[] = {
 
 TEST(WireLayout, EveryMessageClassHasItsPositionsWidthsAndTypePosition) {
     std::map<std::string, std::string> declared;
-#define ZOR_LAYOUT_OF(name, value, ns, kind) declared[#name] = LayoutOf<Models::ns::name>();
+#define ZOR_LAYOUT_OF(name, value, ns, kind, map) declared[#name] = LayoutOf<Models::ns::name>();
     ZOR_MESSAGE_TYPES(ZOR_LAYOUT_OF)
 #undef ZOR_LAYOUT_OF
     for (const auto& expected : kMessageLayouts) {
@@ -271,22 +267,21 @@ TEST(WireLayout, SharedRecordsHaveTheirPositionsWidthsAndKinds) {
             "SNativeID SNativeID date date u16 u16 ItemGenerateEnums:i16 "
             "u8 u8 u8 u8 u8 u8 u8 u8 u8 "
             "ItemRandomOptionsEnums:u8 ItemRandomOptionsEnums:u8 ItemRandomOptionsEnums:u8 "
-            "ItemRandomOptionsEnums:u8 [i16]",
+            "ItemRandomOptionsEnums:u8 [i16]?",
             false),
         row(static_cast<G::Item::ItemSlot*>(nullptr), "u8 ItemInfo? u8", false),
         row(static_cast<G::Item::ItemQuestionFact*>(nullptr),
             "ItemQuestionTypeEnum:u8 f32 u16 u16 bool", false),
-        // damageSpec is held by value: nil reads as a blank one.
         row(static_cast<G::SPassiveSkillData*>(nullptr),
             "i32 i32 i32 i32 i32 i32 i32 i32 "
             "f32 f32 f32 f32 f32 f32 f32 f32 f32 "
-            "DamageSpec i32 i32 i32 f32 f32 f32 Resistance f32 f32",
+            "DamageSpec? i32 i32 i32 f32 f32 f32 Resistance f32 f32",
             false),
         row(static_cast<G::DropClientItem*>(nullptr), "i16 ItemInfo? SNativeID pos f32", false),
         row(static_cast<G::DropClientMoney*>(nullptr), "i16 i64 SNativeID pos f32", false),
         row(static_cast<G::DropMobData*>(nullptr),
-            "u16 SNativeID pos u16 u16 ActionEnums:u8 i32 TargetInfo? [DropSkillFactData]? "
-            "[DropStateBlowData]? pos pos pos",
+            "u16 SNativeID pos u16 u16 ActionEnums:u8 i32 TargetInfo? [DropSkillFactData?]? "
+            "[DropStateBlowData?]? pos pos pos",
             false),
         row(static_cast<G::DropSkillFactData*>(nullptr), "SNativeID u16 u32 u16 u16 f32", false),
         row(static_cast<G::DropStateBlowData*>(nullptr), "f32 f32 f32 StateBlowEnum:u8", false),

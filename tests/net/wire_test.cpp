@@ -2,9 +2,9 @@
 
 #include "net/union_message_codec.h"
 #include "protocol/messages/messages.h"
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 namespace Requests = ZOR::Mobile::Server::Shared::Models::Requests;
@@ -128,4 +128,4 @@ TEST_F(WireTest, ThePasswordNeverReachesTheLog) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

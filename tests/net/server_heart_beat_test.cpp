@@ -7,6 +7,7 @@
 #include "net/server_heart_beat.h"
 #include "tests/net/doubles/recording_doubles.h"
 
+namespace net {
 namespace {
 
 using engine::Application;
@@ -17,8 +18,8 @@ class ServerHeartBeatTest : public ::testing::Test {
 protected:
     engine::testing::Stepper stepper;
     engine::testing::LogCapture log;
-    net_test::RecordingPlayerModal* modal =
-        GameObject::Create("PlayerModal")->AddComponent<net_test::RecordingPlayerModal>();
+    test::RecordingPlayerModal* modal =
+        GameObject::Create("PlayerModal")->AddComponent<test::RecordingPlayerModal>();
 
     ServerHeartBeat* StartWatch() {
         auto* watch = GameObject::Create("ServerHeartBeat")->AddComponent<ServerHeartBeat>();
@@ -85,3 +86,4 @@ TEST_F(ServerHeartBeatTest, WithoutADialogItOnlyLogs) {
 }
 
 }  // namespace
+}  // namespace net

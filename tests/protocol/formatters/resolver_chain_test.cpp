@@ -3,11 +3,11 @@
 #include <thread>
 #include <vector>
 
-#include "codec_test_support.h"
 #include "protocol/formatters/generated_resolver.h"
 #include "protocol/formatters/generated_resolver_get_formatter_helper.h"
 #include "protocol/msgpack/builtin_resolver.h"
 #include "protocol/msgpack/engine_math_resolver.h"
+#include "tests/protocol/msgpack/codec_test_support.h"
 
 namespace {
 
@@ -39,10 +39,9 @@ TEST(ResolverChain, RegisteredTypesComeFromTheGeneratedResolver) {
             << row.Type.name();
     }
     // Enums in particular: the generated formatter, not the built-in handling.
-    EXPECT_NE(
-        dynamic_cast<const MessagePack::Formatters::ZOR::Mobile::Enumerators::CrowTypeFormatter*>(
-            ApplicationResolver::Instance.GetFormatter<E::CrowType>()),
-        nullptr);
+    EXPECT_NE(dynamic_cast<const MessagePack::Formatters::EnumFormatter<E::CrowType>*>(
+                  ApplicationResolver::Instance.GetFormatter<E::CrowType>()),
+              nullptr);
 }
 
 TEST(ResolverChain, OtherTypesFallThroughInOrder) {
@@ -61,7 +60,8 @@ TEST(ResolverChain, FirstRequestsFromManyThreadsAgree) {
     std::vector<std::thread> threads;
     for (int i = 0; i < Threads; ++i) {
         threads.emplace_back([&seen, i] {
-            seen[i] = ApplicationResolver::Instance.GetFormatter<std::vector<G::ItemClient>>();
+            seen[i] = ApplicationResolver::Instance
+                          .GetFormatter<std::vector<std::optional<G::ItemClient>>>();
         });
     }
     for (auto& thread : threads) {

@@ -19,7 +19,7 @@
 #include "tests/net/doubles/recording_doubles.h"
 #include "tests/standins/game_server_standin.h"
 
-namespace net_test {
+namespace net::test {
 
 using Bytes = std::vector<std::uint8_t>;
 using StatusEnum = ZOR::Mobile::Server::Shared::Enums::StatusEnum;
@@ -91,4 +91,4 @@ protected:
         engine::GameObject::Create("PlayerModal")->AddComponent<RecordingPlayerModal>();
 };
 
-}  // namespace net_test
+}  // namespace net::test

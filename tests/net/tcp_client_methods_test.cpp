@@ -9,6 +9,7 @@
 #include "net/tcp_connection.h"
 #include "tests/standins/game_server_standin.h"
 
+namespace net {
 namespace {
 
 using ZOR::Mobile::Server::Shared::Extensions::TcpClientMethods;
@@ -34,3 +35,4 @@ TEST(TcpClientMethodsTest, GivesTheRemoteAddressOnceConnected) {
 }
 
 }  // namespace
+}  // namespace net

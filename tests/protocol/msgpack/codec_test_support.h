@@ -10,30 +10,18 @@
 #include "protocol/formatters/generated_formatters.h"
 #include "protocol/formatters/startup.h"
 #include "protocol/msgpack/message_pack_serializer.h"
+#include "tests/common/hex.h"
 
 namespace codec_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// "92 0C 03" to bytes; blanks are ignored.
 inline Bytes FromHex(const std::string& hex) {
-    Bytes bytes;
-    std::istringstream in(hex);
-    std::string part;
-    while (in >> part) {
-        bytes.push_back(static_cast<std::uint8_t>(std::stoul(part, nullptr, 16)));
-    }
-    return bytes;
+    return test_common::FromHex(hex);
 }
 
 inline std::string ToHex(const Bytes& bytes) {
-    std::string hex;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char part[4];
-        std::snprintf(part, sizeof part, i == 0 ? "%02X" : " %02X", bytes[i]);
-        hex += part;
-    }
-    return hex;
+    return test_common::ToHex(bytes);
 }
 
 inline Bytes Concat(Bytes a, const Bytes& b) {

@@ -9,6 +9,7 @@
 #include "engine/testing/stepper.h"
 #include "net/thread_manager.h"
 
+namespace net {
 namespace {
 
 class ThreadManagerTest : public ::testing::Test {
@@ -41,6 +42,22 @@ TEST_F(ThreadManagerTest, AnActionQueuedWhileRunningWaitsForTheNextRun) {
     EXPECT_EQ(ran, std::vector<int>{1});
     ThreadManager::UpdateMain();
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ThreadManagerTest, ANestedRunDoesNothingAndTheRunGoesOn) {
+    // Under AddressSanitizer a nested run that cleared the list in use is a use-after-free.
+    std::vector<int> ran;
+    ThreadManager::ExecuteOnMainThread([&] {
+        ran.push_back(1);
+        ThreadManager::ExecuteOnMainThread([&] { ran.push_back(3); });
+        ThreadManager::UpdateMain();
+        ran.push_back(2);
+    });
+    ThreadManager::ExecuteOnMainThread([&] { ran.push_back(4); });
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4}));
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 4, 3}));
 }
 
 TEST_F(ThreadManagerTest, MissingActionIsLoggedAndNotQueued) {
@@ -83,3 +100,4 @@ TEST_F(ThreadManagerTest, ManyWorkersLoseNothing) {
 }
 
 }  // namespace
+}  // namespace net

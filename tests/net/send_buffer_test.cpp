@@ -6,6 +6,7 @@
 
 #include "net/send_buffer.h"
 
+namespace net {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -89,3 +90,4 @@ TEST(SendBufferTest, RefusesAPieceLongerThanTheBuffer) {
 }
 
 }  // namespace
+}  // namespace net

@@ -102,11 +102,43 @@ TEST(ReaderTolerance, ItemInfoRoundTrips) {
     info.OptionTypesValues = {5, -6};
     EXPECT_EQ(Decode<G::Item::ItemInfo>(Encode(info)).OptionTypesValues,
               (std::vector<std::int16_t>{5, -6}));
-    // An absent option list reads as none.
-    Bytes bytes = Encode(info);
-    bytes.resize(bytes.size() - Encode(info.OptionTypesValues).size());
-    bytes.push_back(0xC0);
-    EXPECT_TRUE(Decode<G::Item::ItemInfo>(bytes).OptionTypesValues.empty());
+}
+
+TEST(ReaderTolerance, ItemInfoKeepsAnAbsentOptionListApartFromAnEmptyOne) {
+    G::Item::ItemInfo info(G::SNativeID(40, 2));
+    info.OptionTypesValues.reset();
+    const Bytes absent = Encode(info);
+    ASSERT_EQ(absent.back(), 0xC0) << "position 20 is the last element";
+    EXPECT_FALSE(Decode<G::Item::ItemInfo>(absent).OptionTypesValues.has_value());
+
+    info.OptionTypesValues.emplace();
+    const Bytes empty = Encode(info);
+    ASSERT_EQ(empty.back(), 0x90);
+    const auto back = Decode<G::Item::ItemInfo>(empty);
+    ASSERT_TRUE(back.OptionTypesValues.has_value());
+    EXPECT_TRUE(back.OptionTypesValues->empty());
+    EXPECT_EQ(Bytes(absent.begin(), absent.end() - 1), Bytes(empty.begin(), empty.end() - 1));
+}
+
+TEST(ReaderTolerance, NilElementsOfRecordArraysReadBackAsAbsent) {
+    G::DropMobData mob;
+    mob.SkillFacts->at(1).reset();
+    mob.StateBlows->at(3).reset();
+    const auto back = Decode<G::DropMobData>(Encode(mob));
+    ASSERT_TRUE(back.SkillFacts && back.StateBlows);
+    EXPECT_EQ(back.SkillFacts->size(), 14u);
+    EXPECT_FALSE(back.SkillFacts->at(1).has_value());
+    EXPECT_TRUE(back.SkillFacts->at(0).has_value());
+    EXPECT_FALSE(back.StateBlows->at(3).has_value());
+    EXPECT_EQ(back.SkillFacts, mob.SkillFacts);
+    EXPECT_EQ(back.StateBlows, mob.StateBlows);
+    // An element is written as nil, not as a blank record.
+    std::vector<std::optional<G::ItemClient>> items(2);
+    items[0].emplace();
+    const Bytes bytes = Encode(items);
+    EXPECT_EQ(bytes.front(), 0x92);
+    EXPECT_EQ(bytes.back(), 0xC0);
+    EXPECT_EQ(Decode<std::vector<std::optional<G::ItemClient>>>(bytes), items);
 }
 
 TEST(ReaderTolerance, LongArraysAreReadUpToTheRecordAndTheRestSkipped) {
@@ -163,13 +195,18 @@ TEST(ReaderTolerance, DropMobDataArraysFollowWhatArrived) {
 TEST(ReaderTolerance, PassiveSumsRoundTrip) {
     G::SPassiveSkillData sums;
     sums.hP = -5;
-    sums.damageSpec.magicDamageReflectionRate = 0.75f;
+    sums.damageSpec->magicDamageReflectionRate = 0.75f;
     sums.sumResist.Fire = 9;
     sums.sumSkillApplyRange = 12.5f;
     const Bytes bytes = Encode(sums);
     const auto back = Decode<G::SPassiveSkillData>(bytes);
     EXPECT_EQ(back.hP, -5);
-    EXPECT_EQ(back.damageSpec.magicDamageReflectionRate, 0.75f);
+    ASSERT_TRUE(back.damageSpec.has_value());
+    EXPECT_EQ(back.damageSpec->magicDamageReflectionRate, 0.75f);
+    // Without its damage spec the record says so at position 17.
+    G::SPassiveSkillData bare;
+    bare.damageSpec.reset();
+    EXPECT_FALSE(Decode<G::SPassiveSkillData>(Encode(bare)).damageSpec.has_value());
     EXPECT_EQ(back.sumResist.Fire, 9);
     EXPECT_EQ(back.sumSkillApplyRange, 12.5f);
     // A nil Resistance at position 24 is refused.
@@ -186,8 +223,8 @@ TEST(ReaderTolerance, PassiveSumsRoundTrip) {
 TEST(ReaderTolerance, EnvelopeAndPlainBytesGiveTheSameRecord) {
     G::DropMobData mob;
     mob.ClientId = 77;
-    mob.SkillFacts->at(13).Level = 9;
-    mob.StateBlows->at(2).Age = 1.25f;
+    mob.SkillFacts->at(13)->Level = 9;
+    mob.StateBlows->at(2)->Age = 1.25f;
     const Bytes plain = Encode(mob);
     const Bytes envelope = Encode(mob, GameOptions());
     ASSERT_EQ(ToHex(Bytes(envelope.begin(), envelope.begin() + 3)), "92 C7 03");
@@ -231,10 +268,11 @@ TEST(ReaderTolerance, RecordsRoundTrip) {
     skillFact.CasterID = 70000;
     skillFact.Level = 4;
     skillFact.Age = 9.5f;
-    const std::vector<G::DropSkillFactData> facts{G::DropSkillFactData(skillFact, 3)};
-    EXPECT_EQ(facts[0].SNativeID, G::SNativeID::ID_Null);
-    EXPECT_EQ(facts[0].Slot, 3);
-    EXPECT_EQ(Decode<std::vector<G::DropSkillFactData>>(Encode(facts)), facts);
+    const std::vector<std::optional<G::DropSkillFactData>> facts{
+        G::DropSkillFactData(skillFact, 3)};
+    EXPECT_EQ(facts[0]->SNativeID, G::SNativeID::ID_Null);
+    EXPECT_EQ(facts[0]->Slot, 3);
+    EXPECT_EQ(Decode<std::vector<std::optional<G::DropSkillFactData>>>(Encode(facts)), facts);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
+
+#include "net/repeated_line_log.h"
 
 #include <chrono>
 #include <thread>
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 constexpr const char* kDecodeFailure =
@@ -54,6 +56,42 @@ TEST_F(ClientReceiveTest, ADamagedFrameIsDroppedAndTheNextKept) {
     EXPECT_EQ(handler->types(), (std::vector<EventTypesEnum>{EventTypesEnum::MobAttackResponse,
                                                              EventTypesEnum::MobAvoidResponse}));
     EXPECT_EQ(log.Count(kDecodeFailure), 1u);
+}
+
+TEST_F(ClientReceiveTest, RepeatedDecodeFailuresAreSummarisedWithTheirCount) {
+    Bytes damaged = PayloadOf(EventTypesEnum::MobDamageResponse, 1);
+    damaged[0] = FakeCodec::kDamaged;
+    Bytes stream;
+    for (int i = 0; i < 3000; ++i)
+        stream = Stream({stream, Frame(damaged)});
+    stream = Stream({stream, Frame({}), Frame(PayloadOf(EventTypesEnum::MobAvoidResponse, 4))});
+    ASSERT_TRUE(server.Send(0, stream));
+    ASSERT_TRUE(HandlerGets(1));
+    // The first line, a count at every thousand repeats, the rest when another failure came.
+    std::vector<std::string> failures;
+    for (const auto& line : log.lines()) {
+        if (line.text.starts_with(kDecodeFailure))
+            failures.push_back(line.text.substr(std::string(kDecodeFailure).size()));
+    }
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            "damaged payload",
+                            "damaged payload (repeated 1000 more times)",
+                            "damaged payload (repeated 1000 more times)",
+                            "damaged payload (repeated 999 more times)",
+                            "empty payload",
+                        }));
+}
+
+TEST(RepeatedLineLogTest, TheLastRepeatsAreToldAtTheEnd) {
+    engine::testing::LogCapture log;
+    {
+        net::RepeatedLineLog lines;
+        lines.Error("a");
+        lines.Error("a");
+        lines.Error("a");
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[1].text, "a (repeated 2 more times)");
 }
 
 TEST_F(ClientReceiveTest, NilIsDroppedSilentlyAndAnEmptyPayloadIsAFailure) {
@@ -160,4 +198,4 @@ TEST_F(ClientReceiveTest, ANewConnectionStartsFromItsOwnFirstByte) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -4,6 +4,7 @@
 
 #include "net/byte_array_pool.h"
 
+namespace net {
 namespace {
 
 using ZOR::Mobile::GameModels::Helpers::ArgumentNullException;
@@ -66,3 +67,4 @@ TEST(ByteArrayPoolTest, ClearEmptiesTheStacksButKeepsThemUsable) {
 }
 
 }  // namespace
+}  // namespace net

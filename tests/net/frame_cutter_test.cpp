@@ -7,6 +7,7 @@
 
 #include "net/frame_cutter.h"
 
+namespace net {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -120,3 +121,4 @@ TEST(FrameCutterTest, RefusesAReadLongerThanTheFreeSpace) {
 }
 
 }  // namespace
+}  // namespace net

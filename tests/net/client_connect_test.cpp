@@ -1,11 +1,11 @@
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
 #include "engine/core/time.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 class ClientConnectTest : public ClientFixture {};
@@ -74,9 +74,11 @@ TEST(ServerSelectionTest, ConnectsToOneServerAtMost) {
     };
     const SelectionCase cases[] = {
         {"single match", false, ServerList::Strife, {{"127.0.0.1", 4001}}},
-        {"first of several matches", false, ServerList::Havoc, {{"127.0.0.2", 4002}}},
+        {"last of several matches", false, ServerList::Havoc, {{"127.0.0.3", 4003}}},
         {"no match", false, ServerList::Fury, {}},
         {"developer mode", true, ServerList::Strife, {{"127.0.0.9", 55334}}},
+        {"developer mode, several matches", true, ServerList::Havoc, {{"127.0.0.9", 55334}}},
+        {"developer mode, no match", true, ServerList::Fury, {}},
     };
     for (const SelectionCase& c : cases) {
         RecordingServerConnector connector;
@@ -92,4 +94,4 @@ TEST(ServerSelectionTest, ConnectsToOneServerAtMost) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

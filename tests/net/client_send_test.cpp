@@ -1,8 +1,8 @@
-#include "tests/net/client/client_fixture.h"
+#include "tests/net/client_fixture.h"
 
 #include "protocol/messages/requests/world_requests.h"
 
-namespace net_test {
+namespace net::test {
 namespace {
 
 using ZOR::Mobile::Server::Shared::Models::Requests::DisconnectRequest;
@@ -101,4 +101,4 @@ TEST_F(ClientSendTest, SendsAreRefusedOnceTheServerHasGone) {
 }
 
 }  // namespace
-}  // namespace net_test
+}  // namespace net::test

@@ -256,9 +256,10 @@ void ReadTarget(Cursor& in, std::optional<G::TargetInfo>& out) {
     in.SkipRest(count, 5);
 }
 
-// A list that may be nil, of records that may not.
+// A list that may be nil, of records that may be nil too.
 template <typename T, typename ReadElement>
-void ReadList(Cursor& in, std::optional<std::vector<T>>& out, ReadElement readElement) {
+void ReadList(Cursor& in, std::optional<std::vector<std::optional<T>>>& out,
+              ReadElement readElement) {
     if (in.TryNil()) {
         out.reset();
         return;
@@ -266,11 +267,11 @@ void ReadList(Cursor& in, std::optional<std::vector<T>>& out, ReadElement readEl
     const std::uint32_t count = in.ArrayHeader();
     auto& list = out.emplace();
     list.resize(count);
-    for (T& element : list) {
+    for (auto& element : list) {
         if (in.TryNil())
-            Fail();
+            continue;
         const std::uint32_t n = in.ArrayHeader();
-        readElement(element, n);
+        readElement(element.emplace(), n);
     }
 }
 

@@ -27,6 +27,9 @@ AccountApiStandin::AccountApiStandin() : server_(std::make_unique<httplib::Serve
     if (port_ <= 0)
         throw std::runtime_error("The account web API stand-in cannot listen on 127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only ends a server that is already running.
+    while (!server_->is_running())
+        std::this_thread::yield();
 }
 
 AccountApiStandin::~AccountApiStandin() {

@@ -48,7 +48,28 @@ std::shared_ptr<engine::Texture2D> ReadPicture(const std::string& path) {
     return texture;
 }
 
+void RemoveFile(const std::string& path, bool logging) {
+    try {
+        engine::File::Delete(path);
+    } catch (const std::exception& e) {
+        if (logging)
+            engine::Log::Error(std::string("[ImageLoader] Error while removing cached file: ") +
+                               e.what());
+    }
+}
+
 }  // namespace
+
+void ImageLoader::ReadDone(const std::string& name) {
+    auto it = readersWaiting_.find(name);
+    if (it == readersWaiting_.end() || --it->second > 0)
+        return;
+    readersWaiting_.erase(it);
+    if (auto r = removeAfterReading_.find(name); r != removeAfterReading_.end()) {
+        RemoveFile(filePath() + name, r->second);
+        removeAfterReading_.erase(r);
+    }
+}
 
 std::string ImageLoader::filePath() {
     return engine::Application::persistentDataPath() + "/ImageLoader/";
@@ -202,24 +223,30 @@ void ImageLoader::start() {
         // Share the running download, then load from the file it wrote.
         ImageLoader& first = *it->second;
         engine::Ref<ImageLoader> self(this);
-        first.onDownloadedAction = [before = std::move(first.onDownloadedAction), self] {
+        ++readersWaiting_[uniqueHash];
+        first.onDownloadedAction = [before = std::move(first.onDownloadedAction), self,
+                                    name = uniqueHash] {
             if (before)
                 before();
             if (ImageLoader* waiting = self.get()) {
                 if (waiting->onDownloadedAction)
                     waiting->onDownloadedAction();
                 waiting->loadSpriteToImage();
+            } else {
+                ReadDone(name);
             }
         };
         return;
     }
     if (engine::File::Exists(CacheFile())) {
+        ++readersWaiting_[uniqueHash];
         if (onDownloadedAction)
             onDownloadedAction();
         loadSpriteToImage();
         return;
     }
     underProcessImageLoaderes[uniqueHash] = engine::Ref<ImageLoader>(this);
+    ++readersWaiting_[uniqueHash];
     StopAllTasks();
     StartTask(Downloader());
 }
@@ -249,18 +276,20 @@ void ImageLoader::loadSpriteToImage() {
     if (onDownloadProgressChange)
         onDownloadProgressChange(progress);
     Log(fmt::format("[ImageLoader] Downloading progress : {}%", progress));
-    if (!engine::File::Exists(CacheFile())) {
+    std::shared_ptr<engine::Texture2D> texture;
+    if (engine::File::Exists(CacheFile())) {
+        try {
+            texture = ReadPicture(CacheFile());
+        } catch (const std::exception&) {
+            texture.reset();
+        }
+    }
+    ReadDone(uniqueHash);
+    if (!texture) {
         error("Loading image file has been failed.");
         return;
     }
     StopAllTasks();
-    std::shared_ptr<engine::Texture2D> texture;
-    try {
-        texture = ReadPicture(CacheFile());
-    } catch (const std::exception&) {
-        error("Loading image file has been failed.");
-        return;
-    }
     StartTask(ImageLoaderTask(std::move(texture)));
 }
 
@@ -301,12 +330,10 @@ void ImageLoader::error(const std::string& message) {
 void ImageLoader::finish() {
     Log("[ImageLoader] Operation has been finished.");
     if (!cached && !uniqueHash.empty()) {
-        try {
-            engine::File::Delete(CacheFile());
-        } catch (const std::exception& e) {
-            if (enableLog)
-                engine::Log::Error(std::string("[ImageLoader] Error while removing cached file: ") +
-                                   e.what());
+        if (readersWaiting_.count(uniqueHash)) {
+            removeAfterReading_[uniqueHash] = enableLog;
+        } else {
+            RemoveFile(CacheFile(), enableLog);
         }
     }
     if (onEndAction)

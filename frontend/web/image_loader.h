@@ -70,6 +70,12 @@ public:
     static void ClearAllCachedFiles();
 
 private:
+    // Loaders of a name that have yet to read its file, and the names whose file goes once
+    // they have: a loader that keeps no file must not take it from one still waiting.
+    static inline std::map<std::string, int> readersWaiting_;
+    static inline std::map<std::string, bool> removeAfterReading_;
+    static void ReadDone(const std::string& name);
+
     void Log(const std::string& text) const;
     std::string CacheFile() const;
     ImageTarget* Target() const;

@@ -42,7 +42,13 @@ protected:
     }
     frontend::MultiSceneHelper& Manager() { return *frontend::MultiSceneHelper::Instance; }
 
-    engine::testing::Stepper stepper;
+    static engine::testing::Stepper::Options ShippedData() {
+        engine::testing::Stepper::Options o;
+        o.dataPath = std::string(ZOR_SOURCE_DIR) + "/data";
+        return o;
+    }
+
+    engine::testing::Stepper stepper{ShippedData()};
     std::shared_ptr<doubles::FakeMaintenanceKeys> keys =
         std::make_shared<doubles::FakeMaintenanceKeys>();
     // The latest view made for each screen name.

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Flags, FirstScreenTest,
                                            FirstScreenCase{true, "ServerEntry"}));
 
 TEST_F(SceneFlowTest, ShippedSettingsOpenTheLoginSceneBehindTheFirstLoadScreen) {
+    engine::testing::LogCapture log;
     OpenInit();
+    EXPECT_FALSE(log.Contains("not loaded"));
     stepper.Step();
     auto& first = *views["FirstLoader"];
     EXPECT_TRUE(first.shown);

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "engine/testing/stepper.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/startup/client_settings.h"
 #include "frontend/startup/server_list_asset.h"
 #include "frontend/web/web_addresses.h"
 #include "items/containers/container_layout.h"
 #include "items/panels/gui_texts_asset.h"
+#include "tests/client/frontend/front_end_fixture.h"
 
 namespace {
 
@@ -28,10 +28,7 @@ std::string HostOf(const std::string& url) {
 }
 
 // The repository's data folder, as the client ships it.
-class ShippedDataTest : public ::testing::Test {
-protected:
-    engine::testing::Stepper stepper;
-};
+class ShippedDataTest : public fixtures::FrontEnd {};
 
 TEST_F(ShippedDataTest, EveryAddressIsThisMachine) {
     auto web = frontend::WebAddresses::Load();

@@ -3,18 +3,47 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 
 #include <stdexcept>
 
 namespace standins {
+namespace {
+
+// A key and a certificate for 127.0.0.1 signed by themselves, valid for a day.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert)
+        throw std::runtime_error("The stand-in's certificate cannot be made");
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return server;
+}
+
+}  // namespace
 
 std::string AccountApiStandin::Recorded::Header(const std::string& name) const {
     auto it = headers.find(name);
     return it == headers.end() ? std::string() : it->second;
 }
 
-AccountApiStandin::AccountApiStandin() : server_(std::make_unique<httplib::Server>()) {
+AccountApiStandin::AccountApiStandin(Transport transport)
+    : transport_(transport),
+      server_(transport == Transport::Http ? std::make_unique<httplib::Server>()
+                                           : MakeSelfSignedServer()) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         Handle(req, res);
     };
@@ -44,7 +73,8 @@ AccountApiStandin::~AccountApiStandin() {
 }
 
 std::string AccountApiStandin::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    const char* scheme = transport_ == Transport::Http ? "http" : "https";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void AccountApiStandin::Script(const std::string& method, const std::string& path, Reply reply) {

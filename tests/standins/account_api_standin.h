@@ -45,13 +45,16 @@ public:
     static constexpr const char* IpEchoPath = "/ip";
     static constexpr const char* ImagePrefix = "/images/";
 
-    AccountApiStandin();
+    // Plain http, or https with a certificate that no authority signed.
+    enum class Transport { Http, SelfSignedHttps };
+
+    explicit AccountApiStandin(Transport transport = Transport::Http);
     ~AccountApiStandin();
     AccountApiStandin(const AccountApiStandin&) = delete;
     AccountApiStandin& operator=(const AccountApiStandin&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by the path.
+    // "http://127.0.0.1:<port>" (or https) followed by the path.
     std::string Url(const std::string& path) const;
 
     void Script(const std::string& method, const std::string& path, Reply reply);
@@ -67,6 +70,7 @@ private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     void CloseConnectionOf(int remotePort) const;
 
+    Transport transport_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

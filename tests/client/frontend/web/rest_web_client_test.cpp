@@ -177,6 +177,19 @@ TEST_F(RestWebClientTest, CredentialsAreNotSentOverPlainHttpToAnotherHost) {
     EXPECT_EQ(engine::Http::activeRequests(), 0u);
 }
 
+TEST_F(RestWebClientTest, AnHttpsServerWithoutATrustedCertificateIsRefused) {
+    AccountApiStandin tls(AccountApiStandin::Transport::SelfSignedHttps);
+    tls.Script("POST", "/login", Answer(200, "{}"));
+    caller->StartTask(Web().HttpPost(tls.Url("/login"), R"({"password":"p"})", Record(), {},
+                                     Carries::Credentials));
+    WaitForReport();
+    ASSERT_EQ(responses.size(), 1u);
+    EXPECT_EQ(responses[0].StatusCode, 0);
+    EXPECT_TRUE(responses[0].Error);
+    EXPECT_NE(responses[0].Error->find("certificate"), std::string::npos) << *responses[0].Error;
+    EXPECT_EQ(tls.requests().size(), 0u);
+}
+
 TEST(CredentialTransportTest, OnlyHttpsOrThisMachine) {
     struct Case {
         const char* url;

@@ -10,10 +10,9 @@
 
 namespace frontend {
 
-// Describes a set of scene parts; nothing reads it.
+// Describes a set of scene parts; nothing reads it. Its name is the asset's name.
 class SceneSet : public engine::DataAsset {
 public:
-    std::string name;
     std::string description;
     std::string environment;
     std::vector<engine::Ref<engine::GameObject>> sceneParts;

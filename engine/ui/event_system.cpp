@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/selectable.h"
@@ -231,8 +232,17 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 void EventSystem::HandleExitAndEnter(Pointer& p, GameObject* newEnter) {
     auto& d = p.data;
     if (!newEnter || !d.pointerEnter) {
+        // Deepest first: up from the object entered, then any left over.
         auto hovered = std::move(p.hovered);
         p.hovered.clear();
+        for (GameObject* t = d.pointerEnter.get(); t; t = t->parent()) {
+            auto it = std::find_if(hovered.begin(), hovered.end(),
+                                   [t](const Ref<GameObject>& h) { return h.get() == t; });
+            if (it == hovered.end())
+                continue;
+            hovered.erase(it);
+            Execute(t, EventTriggerType::PointerExit, d);
+        }
         for (auto& h : hovered)
             Execute(h.get(), EventTriggerType::PointerExit, d);
         if (!newEnter) {

@@ -1,6 +1,9 @@
 #include "frontend/data/game_data_manager.h"
 
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/input_field.h"
 #include "frontend/web/image_loader.h"
 
 namespace frontend {
@@ -15,10 +18,18 @@ void GameDataManager::Start() {
 }
 
 void GameDataManager::Update() {
-    if (instance.get() != this || !keys)
+    if (instance.get() != this || !engine::Input::GetKeyDown(engine::KeyCode::Delete))
         return;
-    if (keys->DeleteKeyDown() && !keys->TextFieldFocused())
+    if (!TextFieldFocused())
         ClearDeviceStorage();
+}
+
+bool GameDataManager::TextFieldFocused() {
+    for (auto* field : engine::Object::FindObjectsOfType<engine::InputField>()) {
+        if (field->isFocused())
+            return true;
+    }
+    return false;
 }
 
 void GameDataManager::ClearDeviceStorage() {

@@ -7,7 +7,6 @@
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/character_creation_data_so.h"
 #include "frontend/data/character_select_data_so.h"
-#include "frontend/data/maintenance_keys.h"
 #include "frontend/data/player_data_so.h"
 #include "frontend/data/team_battle_data_so.h"
 
@@ -27,9 +26,6 @@ public:
     std::shared_ptr<CharacterSelectDataSO> _characterSelectDataSO =
         std::make_shared<CharacterSelectDataSO>();
 
-    // The keyboard; none on a headless run.
-    std::shared_ptr<MaintenanceKeys> keys;
-
     PlayerDataSO& PlayerData() const { return *_playerDataSO; }
     AccountDataSO& AccountData() const { return *_accountDataSO; }
     TeamBattleDataSO& TeamData() const { return *_teamBattleDataSO; }
@@ -46,6 +42,10 @@ public:
 
     // Wipes the image cache and then every stored preference.
     static void ClearDeviceStorage();
+
+private:
+    // A Delete typed into a chat or login field must not wipe the device's storage.
+    static bool TextFieldFocused();
 };
 
 }  // namespace frontend

@@ -79,7 +79,6 @@ void BuildInit(const FrontEndHost& host) {
 
     auto* data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
     data->_accountDataSO = account;
-    data->keys = host.keys;
 
     auto* holder =
         engine::GameObject::Create("InstanceContainer")->AddComponent<items::InstanceContainer>();

@@ -12,7 +12,6 @@
 #include "frontend/startup/multi_scene_helper.h"
 #include "frontend/web/image_loader.h"
 #include "frontend/web/rest_web_client.h"
-#include "tests/client/doubles/fake_maintenance_keys.h"
 #include "tests/client/doubles/recording_loader_view.h"
 
 namespace fixtures {
@@ -29,7 +28,6 @@ protected:
             views[name] = view;
             return view;
         };
-        host.keys = keys;
         frontend::RegisterFrontEndScenes(host);
     }
 
@@ -49,8 +47,6 @@ protected:
     }
 
     engine::testing::Stepper stepper{ShippedData()};
-    std::shared_ptr<doubles::FakeMaintenanceKeys> keys =
-        std::make_shared<doubles::FakeMaintenanceKeys>();
     // The latest view made for each screen name.
     std::map<std::string, std::shared_ptr<doubles::RecordingLoaderView>> views;
 };

@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "engine/input/key_code.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/preferences.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/input_field.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/multi_scene_helper.h"
 #include "frontend/web/image_loader.h"
 #include "tests/client/frontend/front_end_fixture.h"
+#include "tests/engine/ui_screen.h"
 
 namespace {
 
@@ -96,10 +100,12 @@ TEST_P(DeleteKeyTest, DeleteWipesPreferencesAndImagesUnlessTypingInAField) {
     FillAll();
     engine::Preferences::SetInt("Music", 1);
     PutCachedImage();
-    keys->textFocused = GetParam().textFocused;
-    keys->deleteDown = true;
-    stepper.Step();
-    keys->deleteDown = false;
+    if (GetParam().textFocused) {
+        auto& canvas = engine::testing::MakeCanvas("Canvas");
+        auto& rect = engine::testing::MakeRect("Field", canvas, 0, 0, 200, 40);
+        rect.gameObject().AddComponent<engine::InputField>()->ActivateInputField();
+    }
+    engine::testing::UiDriver(stepper).PressKey(engine::KeyCode::Delete);
     EXPECT_EQ(engine::Preferences::HasKey("Music"), !GetParam().wipes);
     EXPECT_EQ(engine::Directory::Exists(frontend::ImageLoader::filePath()), !GetParam().wipes);
     // The assets in memory keep their values either way.

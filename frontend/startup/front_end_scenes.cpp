@@ -6,6 +6,10 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -38,16 +42,30 @@ std::shared_ptr<T> LoadOrDefault(std::shared_ptr<T> (*load)(), const char* what)
     }
 }
 
-LoaderScene* MakeLoadingScreen(const FrontEndHost& host, const char* name,
-                               engine::Transform& parent) {
-    auto* screen = engine::GameObject::Create(name, &parent);
-    auto* loader = screen->AddComponent<LoaderScene>();
-    if (host.loaderView)
-        loader->view = host.loaderView(name);
-    return loader;
+// A full-screen canvas with the screen's component; the bar is added by MakeBar.
+LoaderScene* MakeLoadingScreen(const char* name, engine::RectTransform& parent) {
+    auto& screen = engine::RectTransform::Create(name, &parent);
+    screen.SetAnchors({0, 0}, {1, 1});
+    screen.SetSizeDelta({0, 0});
+    screen.gameObject().AddComponent<engine::Canvas>();
+    return screen.gameObject().AddComponent<LoaderScene>();
 }
 
-void BuildInit(const FrontEndHost& host) {
+// The progress bar along the bottom of a screen, ranging over 0..1.
+void MakeBar(LoaderScene& screen) {
+    auto& parent = engine::RectTransform::Of(screen.gameObject());
+    auto& bar = engine::RectTransform::Create("ProgressBar", &parent);
+    bar.SetAnchors({0.1f, 0.05f}, {0.9f, 0.08f});
+    bar.SetSizeDelta({0, 0});
+    auto& fill = engine::RectTransform::Create("Fill", &bar);
+    fill.gameObject().AddComponent<engine::Image>();
+    auto* slider = bar.gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = &fill;
+    slider->SetInteractable(false);
+    screen._slider = slider;
+}
+
+void BuildInit() {
     auto settings = LoadOrDefault(&ClientSettings::Load, "Client settings");
     auto servers = LoadOrDefault(&ServerListAsset::Load, "Server list");
     auto account = LoadOrDefault(&AccountDataSO::Load, "Account data");
@@ -57,13 +75,21 @@ void BuildInit(const FrontEndHost& host) {
 
     // The manager's object: the first-load screen, then the normal screen whose first child
     // carries the map's loading picture.
-    auto* managerObject = engine::GameObject::Create("MultiSceneHelper");
-    auto* manager = managerObject->AddComponent<MultiSceneHelper>();
-    LoaderScene* first = MakeLoadingScreen(host, "FirstLoader", managerObject->transform());
-    auto* spinner = engine::GameObject::Create("Spinner", &first->transform());
-    first->gameObject().AddComponent<LoadingRotate>()->mainObject = spinner;
-    LoaderScene* normal = MakeLoadingScreen(host, "Loader", managerObject->transform());
-    engine::GameObject::Create("LoadingPicture", &normal->transform());
+    auto& managerRect = engine::RectTransform::Create("MultiSceneHelper");
+    auto* manager = managerRect.gameObject().AddComponent<MultiSceneHelper>();
+    LoaderScene* first = MakeLoadingScreen("FirstLoader", managerRect);
+    auto& spinner =
+        engine::RectTransform::Create("Spinner", &engine::RectTransform::Of(first->gameObject()));
+    spinner.gameObject().AddComponent<engine::Image>();
+    first->gameObject().AddComponent<LoadingRotate>()->mainObject = &spinner.gameObject();
+    MakeBar(*first);
+    LoaderScene* normal = MakeLoadingScreen("Loader", managerRect);
+    auto& picture = engine::RectTransform::Create("LoadingPicture",
+                                                  &engine::RectTransform::Of(normal->gameObject()));
+    picture.SetAnchors({0, 0}, {1, 1});
+    picture.SetSizeDelta({0, 0});
+    picture.gameObject().AddComponent<engine::Image>();
+    MakeBar(*normal);
     manager->_firstLoader = first;
     manager->_loader = normal;
     auto* camera = engine::GameObject::Create("EntryCamera");
@@ -112,8 +138,8 @@ void BuildScreen(const char* name) {
 
 }  // namespace
 
-void RegisterFrontEndScenes(FrontEndHost host) {
-    engine::SceneManager::Register(SceneNames::Init, [host](engine::Scene) { BuildInit(host); });
+void RegisterFrontEndScenes() {
+    engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp,
                                    [](engine::Scene) { BuildScreen(SceneNames::ClientLoginTemp); });
     engine::SceneManager::Register(SceneNames::ServerEntry, [](engine::Scene) {

@@ -1,41 +1,39 @@
 #include "frontend/startup/loader_scene.h"
 
-#include <algorithm>
-
 namespace frontend {
 
 void LoaderScene::Awake() {
     instance = engine::Ref<LoaderScene>(this);
-    // The canvas starts disabled.
-    shown_ = true;
+    _canvas = GetComponent<engine::Canvas>();
     Hide();
-    SetValue(minValue);
 }
 
 void LoaderScene::Show() {
-    shown_ = true;
-    if (view)
-        view->SetShown(true);
+    if (_canvas)
+        _canvas->SetEnabled(true);
 }
 
 void LoaderScene::Hide() {
-    shown_ = false;
-    if (view)
-        view->SetShown(false);
+    if (_canvas)
+        _canvas->SetEnabled(false);
 }
 
 void LoaderScene::SliderValueChange(float value) {
-    SetValue(value_ + value);
+    if (_slider)
+        _slider->SetValue(_slider->value() + value);
 }
 
 void LoaderScene::SliderValueReset() {
-    SetValue(0.0f);
+    if (_slider)
+        _slider->SetValue(0.0f);
 }
 
-void LoaderScene::SetValue(float value) {
-    value_ = std::clamp(value, minValue, std::max(minValue, maxValue));
-    if (view)
-        view->SetBarValue(value_);
+bool LoaderScene::isShown() const {
+    return _canvas && _canvas->enabled();
+}
+
+float LoaderScene::barValue() const {
+    return _slider ? _slider->value() : 0.0f;
 }
 
 }  // namespace frontend

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "frontend/startup/loader_view.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 
 namespace frontend {
 
@@ -13,10 +12,10 @@ class LoaderScene : public engine::Component {
 public:
     static inline engine::Ref<LoaderScene> instance;
 
-    // The bar's range; values are kept inside it as a slider does.
-    float minValue = 0.0f;
-    float maxValue = 1.0f;
-    std::shared_ptr<LoaderView> view;
+    // Taken from the screen's own object when it wakes.
+    engine::Ref<engine::Canvas> _canvas;
+    // Set with the screen, with its range.
+    engine::Ref<engine::Slider> _slider;
 
     void Awake() override;
 
@@ -26,14 +25,8 @@ public:
     void SliderValueChange(float value);
     void SliderValueReset();
 
-    bool isShown() const { return shown_; }
-    float barValue() const { return value_; }
-
-private:
-    void SetValue(float value);
-
-    bool shown_ = false;
-    float value_ = 0.0f;
+    bool isShown() const;
+    float barValue() const;
 };
 
 }  // namespace frontend

@@ -4,20 +4,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/file_system.h"
 
 namespace frontend {
 
 void SceneLoader::Start() {
     engine::Scene active = engine::SceneManager::GetActiveScene();
     if (!loadingSprite.empty() && loadingImage) {
-        std::shared_ptr<engine::Texture2D> picture;
-        for (const auto& sprite : loadingSprite) {
-            if (sprite.name == active.name() + "Loader") {
-                picture = sprite.texture;
-                break;
-            }
-        }
-        loadingImage->SetPicture(picture);
+        auto it = std::find_if(loadingSprite.begin(), loadingSprite.end(), [&](const auto& path) {
+            return engine::Path::GetFileName(path) == active.name() + "Loader";
+        });
+        loadingImage->sprite = it == loadingSprite.end() ? std::string() : *it;
     }
     engine::Log::Info("{}", active.buildIndex());
 }
@@ -32,7 +29,7 @@ engine::Task SceneLoader::LoadAsynchronously(engine::AsyncOperation op) {
         loadingScreen->SetActive(true);
     while (!op.isDone()) {
         if (loadingBarFill)
-            loadingBarFill->SetBarValue(std::clamp(op.progress() / 0.9f, 0.0f, 1.0f));
+            loadingBarFill->SetFillAmount(std::clamp(op.progress() / 0.9f, 0.0f, 1.0f));
         co_await engine::NextFrame();
     }
 }

@@ -5,30 +5,25 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_manager.h"
 #include "engine/testing/stepper.h"
 #include "frontend/startup/front_end_scenes.h"
+#include "frontend/startup/loader_scene.h"
 #include "frontend/startup/multi_scene_helper.h"
 #include "frontend/web/image_loader.h"
 #include "frontend/web/rest_web_client.h"
-#include "tests/client/doubles/recording_loader_view.h"
 
 namespace fixtures {
 
-// The front end's scenes on the stepper, with recording loading-screen views and a keyboard.
+// The front end's scenes on the stepper, reading the repository's data folder.
 class FrontEnd : public ::testing::Test {
 protected:
     FrontEnd() {
         frontend::RestWebClient::timeoutSeconds = 30;
         frontend::ImageLoader::underProcessImageLoaderes.clear();
-        frontend::FrontEndHost host;
-        host.loaderView = [this](const std::string& name) {
-            auto view = std::make_shared<doubles::RecordingLoaderView>();
-            views[name] = view;
-            return view;
-        };
-        frontend::RegisterFrontEndScenes(host);
+        frontend::RegisterFrontEndScenes();
     }
 
     void OpenInit() { engine::SceneManager::LoadScene("Init"); }
@@ -39,6 +34,12 @@ protected:
         stepper.Step();
     }
     frontend::MultiSceneHelper& Manager() { return *frontend::MultiSceneHelper::Instance; }
+    // Every value a loading screen's bar takes from now on.
+    std::shared_ptr<std::vector<float>> RecordBar(frontend::LoaderScene& screen) {
+        auto values = std::make_shared<std::vector<float>>();
+        screen._slider->onValueChanged.AddListener([values](float v) { values->push_back(v); });
+        return values;
+    }
 
     static engine::testing::Stepper::Options ShippedData() {
         engine::testing::Stepper::Options o;
@@ -47,8 +48,6 @@ protected:
     }
 
     engine::testing::Stepper stepper{ShippedData()};
-    // The latest view made for each screen name.
-    std::map<std::string, std::shared_ptr<doubles::RecordingLoaderView>> views;
 };
 
 }  // namespace fixtures

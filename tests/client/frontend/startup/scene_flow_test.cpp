@@ -65,7 +65,7 @@ TEST_P(FirstScreenTest, DeveloperFlagChoosesTheFirstScreenAndTheMarker) {
     if (GetParam().isDev) {
         // The developer entry goes on to the character scene without a loading screen.
         ASSERT_TRUE(stepper.StepUntil([&] { return Loaded("CharacterSelection"); }));
-        EXPECT_FALSE(views["Loader"]->shown);
+        EXPECT_FALSE(Manager().Loader()->isShown());
         EXPECT_FALSE(Loaded("ClientLoginTemp"));
     } else {
         EXPECT_FALSE(Loaded("ServerEntry"));
@@ -80,17 +80,19 @@ TEST_F(SceneFlowTest, ShippedSettingsOpenTheLoginSceneBehindTheFirstLoadScreen) 
     engine::testing::LogCapture log;
     OpenInit();
     EXPECT_FALSE(log.Contains("not loaded"));
+    frontend::LoaderScene& first = *Manager().FirstLoader();
+    auto bar = RecordBar(first);
     stepper.Step();
-    auto& first = *views["FirstLoader"];
-    EXPECT_TRUE(first.shown);
-    EXPECT_FALSE(views["Loader"]->shown);
+    EXPECT_TRUE(first.isShown());
+    EXPECT_FALSE(Manager().Loader()->isShown());
     ASSERT_TRUE(stepper.StepUntil([&] { return Loaded("ClientLoginTemp"); }));
-    EXPECT_TRUE(first.shown);
+    EXPECT_TRUE(first.isShown());
     stepper.Step();  // the first frame after the load
-    EXPECT_FALSE(first.shown);
-    EXPECT_FLOAT_EQ(Manager().FirstLoader()->barValue(), 0.0f);
+    EXPECT_FALSE(first.isShown());
+    EXPECT_FLOAT_EQ(first.barValue(), 0.0f);
     // The bar grew while the scene loaded.
-    EXPECT_GT(*std::max_element(first.barValues.begin(), first.barValues.end()), 0.0f);
+    ASSERT_FALSE(bar->empty());
+    EXPECT_GT(*std::max_element(bar->begin(), bar->end()), 0.0f);
     EXPECT_EQ(Manager()._loaderScene, SceneManager::GetSceneByName("Init"));
     EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::GetSceneByName("Init"));
     EXPECT_EQ(engine::Application::targetFrameRate(), items::InstanceContainer::displayRefreshRate);
@@ -126,24 +128,24 @@ TEST_F(SceneFlowTest, ASecondInitKeepsTheFirstCopyOfEveryPersistentComponent) {
 TEST_F(SceneFlowTest, MultipleSceneLoadSkipsLoadedScenesAndWaitsForEveryOperation) {
     OpenInitAndLogin();
     frontend::LoaderScene& screen = *Manager().Loader();
-    screen.maxValue = 100;  // a wide bar shows the per-frame growth
-    auto& view = *views["Loader"];
-    view.barValues.clear();
+    screen._slider->SetMaxValue(100);  // a wide bar shows the per-frame growth
+    auto bar = RecordBar(screen);
     int calls = 0;
     engine::testing::LogCapture log;
     Manager().LoadMultipleScene({"CharacterSelection", "Init"}, {"ClientLoginTemp"},
                                 [&] { ++calls; });
     EXPECT_TRUE(log.Contains("Number of scene to be loaded : 2"));
-    EXPECT_TRUE(view.shown);
+    EXPECT_TRUE(screen.isShown());
     ASSERT_TRUE(stepper.StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Loaded("CharacterSelection"));
     EXPECT_FALSE(Loaded("ClientLoginTemp"));
-    EXPECT_FALSE(view.shown);
+    EXPECT_FALSE(screen.isShown());
     EXPECT_FLOAT_EQ(screen.barValue(), 0.0f);
     EXPECT_EQ(SceneManager::GetActiveScene(), SceneManager::GetSceneByName("Init"));
+    ASSERT_FALSE(bar->empty());
     float previous = 0;
-    for (float v : view.barValues) {
+    for (float v : *bar) {
         EXPECT_LE(v - previous, 1.0f + 1e-5f);
         previous = v;
     }

@@ -1,72 +1,71 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/stepper.h"
+#include "engine/ui/image.h"
 #include "frontend/startup/scene_loader.h"
-#include "tests/client/doubles/recording_image_target.h"
-#include "tests/client/doubles/recording_loader_view.h"
+#include "tests/engine/ui_screen.h"
 
 namespace {
 
-using frontend::NamedPicture;
 using frontend::SceneLoader;
 
 class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
         engine::SceneManager::Register("Town", [this](engine::Scene) { BuildTown(); });
-        engine::SceneManager::Register(
-            "Field", [](engine::Scene) { engine::GameObject::Create("FieldGround"); });
+        engine::SceneManager::Register("Field", [this](engine::Scene) {
+            engine::GameObject::Create("FieldGround");
+            fillAtFieldLoad = bar ? bar->fillAmount() : -1;
+        });
     }
     void BuildTown() {
-        auto* root = engine::GameObject::Create("Loader");
-        loader = root->AddComponent<SceneLoader>();
-        image = engine::GameObject::Create("Image", &root->transform())
-                    ->AddComponent<doubles::RecordingImageTarget>();
-        auto* screen = engine::GameObject::Create("Screen", &root->transform());
-        screen->SetActive(false);
-        loader->loadingScreen = screen;
+        auto& canvas = engine::testing::MakeCanvas("Canvas");
+        loader = canvas.gameObject().AddComponent<SceneLoader>();
+        image = engine::testing::MakeImage("Picture", canvas, 0, 0, 100, 100)
+                    .gameObject()
+                    .GetComponent<engine::Image>();
+        image->sprite = "Loading/Default";
+        auto& fill = engine::testing::MakeImage("Fill", canvas, 0, 0, 100, 10);
+        bar = fill.gameObject().GetComponent<engine::Image>();
+        bar->SetFillAmount(0);
+        auto& screen = engine::testing::MakeRect("Screen", canvas, 0, 0, 10, 10);
+        screen.gameObject().SetActive(false);
+        loader->loadingScreen = &screen.gameObject();
         loader->loadingImage = image;
         loader->loadingBarFill = bar;
-        loader->loadingSprite = pictures;
-    }
-    static std::shared_ptr<engine::Texture2D> Picture() {
-        return std::make_shared<engine::Texture2D>(1, 1, std::vector<std::uint8_t>(4));
+        loader->loadingSprite = sprites;
     }
 
     engine::testing::Stepper stepper;
-    std::vector<NamedPicture> pictures;
-    std::shared_ptr<doubles::RecordingLoaderView> bar =
-        std::make_shared<doubles::RecordingLoaderView>();
+    std::vector<std::string> sprites;
     SceneLoader* loader = nullptr;
-    doubles::RecordingImageTarget* image = nullptr;
+    engine::Image* image = nullptr;
+    engine::Image* bar = nullptr;
+    float fillAtFieldLoad = -1;
 };
 
 TEST_F(SceneLoaderTest, ShowsThePictureNamedAfterTheActiveScene) {
-    auto town = Picture();
-    pictures = {{"FieldLoader", Picture()}, {"TownLoader", town}};
+    sprites = {"Loading/FieldLoader", "Loading/TownLoader"};
     engine::SceneManager::LoadScene("Town");
     stepper.Step();
-    ASSERT_EQ(image->pictures.size(), 1u);
-    EXPECT_EQ(image->pictures[0], town);
+    EXPECT_EQ(image->sprite, "Loading/TownLoader");
 }
 
 TEST_F(SceneLoaderTest, NoMatchShowsNoPictureAndAnEmptyListLeavesTheImage) {
-    pictures = {{"FieldLoader", Picture()}};
+    sprites = {"Loading/FieldLoader"};
     engine::SceneManager::LoadScene("Town");
     stepper.Step();
-    ASSERT_EQ(image->pictures.size(), 1u);
-    EXPECT_EQ(image->pictures[0], nullptr);
+    EXPECT_EQ(image->sprite, "");
 
-    pictures.clear();
+    sprites.clear();
     engine::SceneManager::LoadScene("Town");
     stepper.Step();
-    EXPECT_TRUE(image->pictures.empty());
+    EXPECT_EQ(image->sprite, "Loading/Default");
 }
 
 TEST_F(SceneLoaderTest, LoadByBuildIndexShowsTheScreenAndFillsTheBar) {
@@ -77,11 +76,8 @@ TEST_F(SceneLoaderTest, LoadByBuildIndexShowsTheScreenAndFillsTheBar) {
     EXPECT_TRUE(screen->activeSelf());
     ASSERT_TRUE(stepper.StepUntil([] { return engine::SceneManager::IsLoaded("Field"); }));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Town"));
-    ASSERT_FALSE(bar->barValues.empty());
-    for (float v : bar->barValues) {
-        EXPECT_GE(v, 0.0f);
-        EXPECT_LE(v, 1.0f);
-    }
+    EXPECT_GT(fillAtFieldLoad, 0.0f);
+    EXPECT_LE(fillAtFieldLoad, 1.0f);
 }
 
 }  // namespace

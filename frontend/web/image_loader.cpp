@@ -11,6 +11,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/http.h"
 #include "frontend/web/rest_web_client.h"
+#include "frontend/web/ui_image_target.h"
 
 namespace frontend {
 namespace {
@@ -119,6 +120,10 @@ ImageLoader& ImageLoader::into(ImageTarget& target) {
             break;
     }
     return *this;
+}
+
+ImageLoader& ImageLoader::into(engine::Image& image) {
+    return into(UiImageTarget::For(image));
 }
 
 ImageLoader& ImageLoader::withStartAction(Action action) {

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/platform/texture.h"
+#include "engine/ui/image.h"
 #include "frontend/web/image_target.h"
 #include "frontend/web/renderer_type.h"
 
@@ -53,6 +54,7 @@ public:
     ImageLoader& load(std::string address);
     ImageLoader& setFadeTime(float seconds);
     ImageLoader& into(ImageTarget& target);
+    ImageLoader& into(engine::Image& image);
     ImageLoader& withStartAction(Action action);
     ImageLoader& withDownloadedAction(Action action);
     ImageLoader& withDownloadProgressChangedAction(std::function<void(int)> action);

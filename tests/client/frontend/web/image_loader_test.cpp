@@ -7,6 +7,7 @@
 #include "engine/platform/file_system.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/stepper.h"
+#include "engine/ui/image.h"
 #include "frontend/web/image_loader.h"
 #include "tests/client/doubles/recording_image_target.h"
 #include "tests/standins/account_api_standin.h"
@@ -101,6 +102,23 @@ TEST_F(ImageLoaderTest, PictureFadesInOverTheFadeTime) {
     stepper.StepSeconds(1.1);
     EXPECT_TRUE(Ended(events));
     EXPECT_FLOAT_EQ(target.alpha(), 1.0f);
+}
+
+TEST_F(ImageLoaderTest, APictureReachesAnImageWidget) {
+    auto& widget = *engine::GameObject::Create("Widget")->AddComponent<engine::Image>();
+    widget.sprite = "Icons/Placeholder";
+    bool ended = false;
+    ImageLoader::get()
+        .load(url)
+        .into(widget)
+        .setFadeTime(0)
+        .withEndAction([&] { ended = true; })
+        .start();
+    ASSERT_TRUE(stepper.StepUntilWithin([&] { return ended; }));
+    ASSERT_NE(widget.texture, nullptr);
+    EXPECT_EQ(widget.texture->width(), 2);
+    EXPECT_EQ(widget.sprite, "");
+    EXPECT_FLOAT_EQ(widget.color.a, 1.0f);
 }
 
 struct SharedCase {

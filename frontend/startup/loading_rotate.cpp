@@ -1,34 +1,25 @@
 #include "frontend/startup/loading_rotate.h"
 
-#include <cmath>
-
-#include "engine/core/time.h"
-#include "engine/core/transform.h"
-#include "engine/math/quaternion.h"
+#include "engine/tween/tween.h"
 
 namespace frontend {
 namespace {
 constexpr engine::Vector3 kBackAxis{0.0f, 0.0f, -1.0f};
-}
+constexpr int kEndless = -1;
+}  // namespace
 
 void LoadingRotate::OnEnable() {
-    // A new turn replaces whatever turn was running.
-    turning_ = static_cast<bool>(mainObject);
-    elapsed_ = 0;
-    if (turning_)
-        mainObject->transform().SetLocalRotation(engine::Quaternion::identity());
-}
-
-void LoadingRotate::Update() {
-    if (!turning_ || !mainObject || loopTime <= 0)
+    if (!mainObject)
         return;
-    elapsed_ = std::fmod(elapsed_ + engine::Time::unscaledDeltaTime(), loopTime);
-    float degrees = static_cast<float>(360.0 * elapsed_ / loopTime);
-    mainObject->transform().SetLocalRotation(engine::Quaternion::AngleAxis(degrees, kBackAxis));
+    engine::Tween::Cancel(*mainObject);
+    engine::Tween::RotateAround(*mainObject, kBackAxis, 360.0f, static_cast<float>(loopTime))
+        .SetLoops(kEndless, engine::LoopType::Restart)
+        .SetUseRealTime();
 }
 
 void LoadingRotate::OnDisable() {
-    turning_ = false;
+    if (mainObject)
+        engine::Tween::Cancel(*mainObject);
 }
 
 }  // namespace frontend

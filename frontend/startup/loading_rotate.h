@@ -14,12 +14,7 @@ public:
     int loopTime = 2;
 
     void OnEnable() override;
-    void Update() override;
     void OnDisable() override;
-
-private:
-    bool turning_ = false;
-    double elapsed_ = 0;
 };
 
 }  // namespace frontend

@@ -46,10 +46,10 @@ KeyCode KeyFromName(std::string_view name) {
     }
     if (name.size() == 3 && name[0] == '[' && name[2] == ']' && name[1] >= '0' && name[1] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad0) + (name[1] - '0'));
-    if ((name.size() == 2 || name.size() == 3) && name[0] == 'f') {
+    if ((name.size() == 2 || name.size() == 3) && name[0] == 'f' &&
+        name.substr(1).find_first_not_of("0123456789") == std::string_view::npos) {
         int n = std::stoi(std::string(name.substr(1)));
-        if (name.substr(1).find_first_not_of("0123456789") == std::string_view::npos && n >= 1 &&
-            n <= 12)
+        if (n >= 1 && n <= 12)
             return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + n - 1);
     }
     return KeyCode::None;

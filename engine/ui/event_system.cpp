@@ -81,8 +81,8 @@ struct LayoutWalk {
             if (auto* m = rt->mask(); m && m->enabled())
                 st.clip = Intersect(st.clip, st.geometry.screen);
             if (auto* gr = rt->graphic(); gr && gr->enabled()) {
-                es.draws_.push_back(
-                    {gr, st.geometry.screen, st.clip, st.alpha * gr->color.a, st.sortingOrder});
+                es.draws_.push_back({gr, st.geometry.screen, st.clip, st.alpha * gr->color.a,
+                                     st.sortingOrder, depth});
                 if (gr->raycastTarget && st.blocks && !st.world)
                     es.hits_.push_back(
                         {&go, Intersect(st.geometry.screen, st.clip), st.sortingOrder, depth});
@@ -133,10 +133,15 @@ void EventSystem::RebuildLayout() {
         st.world = c->renderMode == RenderMode::WorldSpace;
         walk.Visit(c->gameObject(), st, true);
     }
-    // Nested canvases with their own order: stable, so tree order holds within an order.
-    auto bySort = [](const auto& a, const auto& b) { return a.sortingOrder < b.sortingOrder; };
-    std::stable_sort(hits_.begin(), hits_.end(), bySort);
-    std::stable_sort(draws_.begin(), draws_.end(), bySort);
+    // Nested canvases with their own order; depth keeps tree order within an order.
+    auto bySort = [](const auto& a, const auto& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                : a.depth < b.depth;
+    };
+    if (!std::is_sorted(hits_.begin(), hits_.end(), bySort))
+        std::sort(hits_.begin(), hits_.end(), bySort);
+    if (!std::is_sorted(draws_.begin(), draws_.end(), bySort))
+        std::sort(draws_.begin(), draws_.end(), bySort);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {

@@ -53,6 +53,7 @@ public:
         Rect clip;
         float alpha;
         int sortingOrder;
+        int depth;  // tree order
     };
     const std::vector<DrawItem>& drawList() const { return draws_; }
 

@@ -36,7 +36,7 @@ Vector2 GridLayoutGroup::PreferredSize() const {
 
 void GridLayoutGroup::Arrange(Vector2 size) {
     width_ = size.x;
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     int n = static_cast<int>(children.size());
     if (n == 0)
         return;

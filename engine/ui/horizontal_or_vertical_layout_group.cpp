@@ -13,7 +13,7 @@ Vector2 HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child) c
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
-    auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     float along = 0, across = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         Vector2 s = ChildSize(*children[i]);
@@ -28,13 +28,15 @@ Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange(Vector2 size) {
-    auto children = LayoutChildren();
-    if (children.empty())
+    const auto& inOrder = LayoutChildren();
+    if (inOrder.empty())
         return;
+    std::vector<RectTransform*> reversed;
     if (reverseArrangement)
-        std::reverse(children.begin(), children.end());
-    std::vector<Vector2> sizes;
-    sizes.reserve(children.size());
+        reversed.assign(inOrder.rbegin(), inOrder.rend());
+    const auto& children = reverseArrangement ? reversed : inOrder;
+    auto& sizes = sizes_;
+    sizes.clear();
     float used = 0;
     for (auto* c : children) {
         sizes.push_back(ChildSize(*c));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/layout_group.h"
 
 namespace engine {
@@ -25,6 +27,7 @@ protected:
 private:
     Vector2 ChildSize(const RectTransform& child) const;
     bool vertical_;
+    std::vector<Vector2> sizes_;
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

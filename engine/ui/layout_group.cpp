@@ -8,8 +8,9 @@
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    auto& out = children_;
+    out.clear();
     auto& go = gameObject();
     for (std::size_t i = 0; i < go.childCount(); ++i) {
         GameObject* c = go.GetChild(i);

@@ -44,12 +44,15 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
-    // Active children that have a rectangle, in order.
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Active children that have a rectangle, in order (kept until the next call).
+    const std::vector<RectTransform*>& LayoutChildren() const;
     // Puts a child's top left corner at (x, y) below and right of the top left corner.
     static void Place(RectTransform& child, float x, float y, float width, float height);
     // Alignment as fractions: 0 left / top, 0.5 centre, 1 right / bottom.
     Vector2 AlignmentFraction() const;
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 // Width and height a widget asks for: its layout group's, its label's text size, or its own.

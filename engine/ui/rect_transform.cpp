@@ -10,8 +10,17 @@
 namespace engine {
 
 RectTransform* FindRectTransform(const GameObject& go) {
+    const std::type_info& want = typeid(RectTransform);
+    // Comparing the type records by address is quick and nearly always enough; the full
+    // comparison covers records duplicated across shared objects.
     for (auto& c : go.components()) {
-        if (typeid(*c) == typeid(RectTransform) && c->isAlive())
+        const Component& comp = *c;
+        if (&typeid(comp) == &want && comp.isAlive())
+            return static_cast<RectTransform*>(c.get());
+    }
+    for (auto& c : go.components()) {
+        const Component& comp = *c;
+        if (typeid(comp) == want && comp.isAlive())
             return static_cast<RectTransform*>(c.get());
     }
     return nullptr;

@@ -135,7 +135,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
         return;
     dragging_ = true;
     dragStartContent_ = content->anchoredPosition();
-    dragStartPointer_ = e.position;
+    // From where the finger went down, so the content stays under it.
+    dragStartPointer_ = e.pressPosition;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {

@@ -3,40 +3,41 @@
 namespace engine {
 
 void UIBehaviour::Dispatch(EventTriggerType type, BaseEventData& data) {
-    auto& p = static_cast<PointerEventData&>(data);
+    // Cast only for the pointer kinds: the others carry plain or axis data.
+    auto p = [&data]() -> PointerEventData& { return static_cast<PointerEventData&>(data); };
     switch (type) {
         case EventTriggerType::PointerEnter:
-            OnPointerEnter(p);
+            OnPointerEnter(p());
             break;
         case EventTriggerType::PointerExit:
-            OnPointerExit(p);
+            OnPointerExit(p());
             break;
         case EventTriggerType::PointerDown:
-            OnPointerDown(p);
+            OnPointerDown(p());
             break;
         case EventTriggerType::PointerUp:
-            OnPointerUp(p);
+            OnPointerUp(p());
             break;
         case EventTriggerType::PointerClick:
-            OnPointerClick(p);
+            OnPointerClick(p());
             break;
         case EventTriggerType::Drag:
-            OnDrag(p);
+            OnDrag(p());
             break;
         case EventTriggerType::Drop:
-            OnDrop(p);
+            OnDrop(p());
             break;
         case EventTriggerType::Scroll:
-            OnScroll(p);
+            OnScroll(p());
             break;
         case EventTriggerType::InitializePotentialDrag:
-            OnInitializePotentialDrag(p);
+            OnInitializePotentialDrag(p());
             break;
         case EventTriggerType::BeginDrag:
-            OnBeginDrag(p);
+            OnBeginDrag(p());
             break;
         case EventTriggerType::EndDrag:
-            OnEndDrag(p);
+            OnEndDrag(p());
             break;
         case EventTriggerType::UpdateSelected:
             OnUpdateSelected(data);

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/testing/stepper.h"
+#include "engine/testing/ui_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::testing {
+
+// A fresh runtime on the fake clock with a driver for its widgets.
+class UiScreenTest : public ::testing::Test {
+protected:
+    Stepper stepper;
+    UiDriver ui{stepper};
+};
 
 // A screen-space canvas covering the virtual screen.
 inline RectTransform& MakeCanvas(std::string name, int sortingOrder = 0) {

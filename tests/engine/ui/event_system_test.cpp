@@ -17,17 +17,11 @@
 namespace {
 
 using namespace engine;
-using engine::testing::MakeCanvas;
-using engine::testing::MakeImage;
-using engine::testing::RecordEvents;
-using engine::testing::Stepper;
-using engine::testing::UiDriver;
+using namespace engine::testing;
 using Log = std::vector<std::string>;
 
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public UiScreenTest {
 protected:
-    Stepper stepper;
-    UiDriver ui{stepper};
     Log log;
 
     Button& MakeButton(const std::string& name, RectTransform& parent, float x, float y, float w,

@@ -18,10 +18,8 @@ class SceneLoaderTest : public ::testing::Test {
 protected:
     SceneLoaderTest() {
         engine::SceneManager::Register("Town", [this](engine::Scene) { BuildTown(); });
-        engine::SceneManager::Register("Field", [this](engine::Scene) {
-            engine::GameObject::Create("FieldGround");
-            fillAtFieldLoad = bar ? bar->fillAmount() : -1;
-        });
+        engine::SceneManager::Register(
+            "Field", [](engine::Scene) { engine::GameObject::Create("FieldGround"); });
     }
     void BuildTown() {
         auto& canvas = engine::testing::MakeCanvas("Canvas");
@@ -45,8 +43,8 @@ protected:
     std::vector<std::string> sprites;
     SceneLoader* loader = nullptr;
     engine::Image* image = nullptr;
-    engine::Image* bar = nullptr;
-    float fillAtFieldLoad = -1;
+    // The town's bar goes with the town.
+    engine::Ref<engine::Image> bar;
 };
 
 TEST_F(SceneLoaderTest, ShowsThePictureNamedAfterTheActiveScene) {
@@ -72,12 +70,18 @@ TEST_F(SceneLoaderTest, LoadByBuildIndexShowsTheScreenAndFillsTheBar) {
     engine::SceneManager::LoadScene("Town");
     stepper.Step();
     engine::GameObject* screen = loader->loadingScreen.get();
+    engine::SceneManager::SetLoadFrames(4);  // frames enough to see the bar between
     loader->LoadScene(1);
     EXPECT_TRUE(screen->activeSelf());
-    ASSERT_TRUE(stepper.StepUntil([] { return engine::SceneManager::IsLoaded("Field"); }));
+    float lastFill = 0;
+    ASSERT_TRUE(stepper.StepUntil([&] {
+        if (bar)
+            lastFill = bar->fillAmount();
+        return engine::SceneManager::IsLoaded("Field");
+    }));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Town"));
-    EXPECT_GT(fillAtFieldLoad, 0.0f);
-    EXPECT_LE(fillAtFieldLoad, 1.0f);
+    EXPECT_GT(lastFill, 0.0f);
+    EXPECT_LE(lastFill, 1.0f);
 }
 
 }  // namespace

@@ -35,12 +35,14 @@ public:
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation value);
 
-    // The size the game draws at.
+    // The size the game draws at: the UI lays out and hit-tests in it, and a windowed
+    // backend scales it to the window. 1920 x 1080 until set.
     static int width();
     static int height();
     static bool fullScreen();
     // Ignored unless both sides are positive.
     static void SetResolution(int width, int height, bool fullScreen);
+    static void SetResolution(int width, int height) { SetResolution(width, height, fullScreen()); }
 
     // The display's modes and the one it is in.
     static std::vector<Resolution> resolutions();

@@ -24,8 +24,8 @@ using JsonValue = nlohmann::ordered_json;
 // Where the reader is in the document, for error messages ("$.Characters[0].Level").
 class JsonPath {
 public:
-    void PushKey(std::string_view key) { parts_.emplace_back("." + std::string(key)); }
-    void PushIndex(std::size_t index) { parts_.emplace_back("[" + std::to_string(index) + "]"); }
+    void PushKey(std::string_view key) { Push(".", key, ""); }
+    void PushIndex(std::size_t index) { Push("[", std::to_string(index), "]"); }
     void Pop() { parts_.pop_back(); }
     std::string Text() const {
         std::string text = "$";
@@ -35,6 +35,14 @@ public:
     }
 
 private:
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on a literal + string concatenation.
+    void Push(std::string_view open, std::string_view middle, std::string_view close) {
+        std::string part;
+        part.reserve(open.size() + middle.size() + close.size());
+        part.append(open).append(middle).append(close);
+        parts_.push_back(std::move(part));
+    }
+
     std::vector<std::string> parts_;
 };
 

@@ -1,0 +1,155 @@
+#include "frontend/startup/front_end_scenes.h"
+
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "frontend/data/account_data_so.h"
+#include "frontend/data/game_data_manager.h"
+#include "frontend/startup/client_settings.h"
+#include "frontend/startup/init_loader.h"
+#include "frontend/startup/loader_scene.h"
+#include "frontend/startup/loading_rotate.h"
+#include "frontend/startup/multi_scene_helper.h"
+#include "frontend/startup/scene_names.h"
+#include "frontend/startup/server_connect.h"
+#include "frontend/startup/server_list_asset.h"
+#include "frontend/web/rest_web_client.h"
+#include "items/containers/container_layout.h"
+#include "items/containers/instance_container.h"
+#include "items/panels/gui_texts_asset.h"
+#include "items/panels/gui_xml.h"
+#include "net/client.h"
+#include "net/thread_manager.h"
+
+namespace frontend {
+namespace {
+
+// A broken asset is logged and its defaults serve: no developer switch turns itself on.
+template <typename T>
+std::shared_ptr<T> LoadOrDefault(std::shared_ptr<T> (*load)(), const char* what) {
+    try {
+        return load();
+    } catch (const std::exception& e) {
+        engine::Log::Error("{} not loaded: {}", what, e.what());
+        return std::make_shared<T>();
+    }
+}
+
+// A full-screen canvas with the screen's component; the bar is added by MakeBar.
+LoaderScene* MakeLoadingScreen(const char* name, engine::RectTransform& parent) {
+    auto& screen = engine::RectTransform::Create(name, &parent);
+    screen.SetAnchors({0, 0}, {1, 1});
+    screen.SetSizeDelta({0, 0});
+    screen.gameObject().AddComponent<engine::Canvas>();
+    return screen.gameObject().AddComponent<LoaderScene>();
+}
+
+// The progress bar along the bottom of a screen, ranging over 0..1.
+void MakeBar(LoaderScene& screen) {
+    auto& parent = engine::RectTransform::Of(screen.gameObject());
+    auto& bar = engine::RectTransform::Create("ProgressBar", &parent);
+    bar.SetAnchors({0.1f, 0.05f}, {0.9f, 0.08f});
+    bar.SetSizeDelta({0, 0});
+    auto& fill = engine::RectTransform::Create("Fill", &bar);
+    fill.gameObject().AddComponent<engine::Image>();
+    auto* slider = bar.gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = &fill;
+    slider->SetInteractable(false);
+    screen._slider = slider;
+}
+
+void BuildInit() {
+    auto settings = LoadOrDefault(&ClientSettings::Load, "Client settings");
+    auto servers = LoadOrDefault(&ServerListAsset::Load, "Server list");
+    auto account = LoadOrDefault(&AccountDataSO::Load, "Account data");
+    auto layout = LoadOrDefault(&items::ContainerLayout::Load, "Container layout");
+    auto texts = LoadOrDefault(&items::GuiTextsAsset::Load, "UI texts");
+    RestWebClient::timeoutSeconds = settings->webRequestTimeoutSeconds;
+
+    // The manager's object: the first-load screen, then the normal screen whose first child
+    // carries the map's loading picture.
+    auto& managerRect = engine::RectTransform::Create("MultiSceneHelper");
+    auto* manager = managerRect.gameObject().AddComponent<MultiSceneHelper>();
+    LoaderScene* first = MakeLoadingScreen("FirstLoader", managerRect);
+    auto& spinner =
+        engine::RectTransform::Create("Spinner", &engine::RectTransform::Of(first->gameObject()));
+    spinner.gameObject().AddComponent<engine::Image>();
+    first->gameObject().AddComponent<LoadingRotate>()->mainObject = &spinner.gameObject();
+    MakeBar(*first);
+    LoaderScene* normal = MakeLoadingScreen("Loader", managerRect);
+    auto& picture = engine::RectTransform::Create("LoadingPicture",
+                                                  &engine::RectTransform::Of(normal->gameObject()));
+    picture.SetAnchors({0, 0}, {1, 1});
+    picture.SetSizeDelta({0, 0});
+    picture.gameObject().AddComponent<engine::Image>();
+    MakeBar(*normal);
+    manager->_firstLoader = first;
+    manager->_loader = normal;
+    auto* camera = engine::GameObject::Create("EntryCamera");
+    camera->SetTag("MainCamera");
+    manager->_entryCamera = camera;
+
+    auto* initObject = engine::GameObject::Create("InitLoader");
+    auto* init = initObject->AddComponent<InitLoader>();
+    init->isDev = settings->isDev;
+    auto* devMark = engine::GameObject::Create("DevMark", &initObject->transform());
+    devMark->SetActive(false);
+    init->_devMark = devMark;
+
+    auto* data = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    data->_accountDataSO = account;
+
+    auto* holder =
+        engine::GameObject::Create("InstanceContainer")->AddComponent<items::InstanceContainer>();
+    holder->isDevMode = settings->isDevMode;
+    holder->inventory = layout->Make("inventory");
+    holder->equipment = layout->Make("equipment");
+    holder->inventoryHotkey = layout->Make("inventoryHotkey");
+    holder->inventoryNPC = layout->Make("inventoryNPC");
+    holder->inventoryTrade = layout->Make("inventoryTrade");
+    holder->inventoryTradeClient = layout->Make("inventoryTradeClient");
+    holder->inventoryVend = layout->Make("inventoryVend");
+    holder->locker = layout->Make("locker");
+    holder->itemUpgrade = layout->Make("itemUpgrade");
+
+    auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
+    static_cast<items::GuiTexts&>(*gui) = *texts;
+
+    auto* clientObject = engine::GameObject::Create("Client");
+    auto* client = clientObject->AddComponent<net::Client>();
+    client->isDevelopmentMode = settings->isDevelopmentMode;
+    client->developmentServerAddress = servers->developmentServerAddress;
+    client->portToConnect = servers->portToConnect;
+    client->mainServerAddress = servers->mainServerAddress;
+    clientObject->AddComponent<net::ThreadManager>();
+}
+
+// A screen whose content comes with its own work: one root object named after it.
+void BuildScreen(const char* name) {
+    engine::GameObject::Create(name);
+}
+
+}  // namespace
+
+void RegisterFrontEndScenes() {
+    engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
+    engine::SceneManager::Register(SceneNames::ClientLoginTemp,
+                                   [](engine::Scene) { BuildScreen(SceneNames::ClientLoginTemp); });
+    engine::SceneManager::Register(SceneNames::ServerEntry, [](engine::Scene) {
+        engine::GameObject::Create("ServerConnect")
+            ->AddComponent<ZORMobile::Networking::ServerConnect>();
+    });
+    for (const char* name :
+         {SceneNames::CharacterSelection, SceneNames::Settings, SceneNames::GameSessionPrompt}) {
+        engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
+    }
+}
+
+}  // namespace frontend

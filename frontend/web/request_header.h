@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace frontend {
+
+struct RequestHeader {
+    std::string Key;
+    std::string Value;
+};
+
+}  // namespace frontend

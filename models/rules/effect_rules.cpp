@@ -186,4 +186,51 @@ bool EffectRules::ApplySpec(const SkillFactSpecs& spec, const SpecSums& sums) {
     }
 }
 
+void EffectRules::ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedTime, bool client,
+                                  const ImpactSums& impactSums, const SpecSums& specSums,
+                                  OwnEffects& own) {
+    for (SkillFact& fact : facts) {
+        if (!fact.SNativeID.IsValidNativeID())
+            continue;
+        fact.Age -= ellapsedTime;
+        // The client ages effects but leaves their end to the server.
+        if (fact.Age <= 0.0f && !client) {
+            fact.Reset();
+            continue;
+        }
+        if (!ApplyMain(fact.EmType, fact.MVar, impactSums))
+            own.Main(fact.EmType, fact.MVar);
+        for (const SkillFactImpacts& impact : fact.SkillImpacts) {
+            if (!ApplyImpact(impact, impactSums))
+                own.Impact(impact);
+        }
+        own.BeforeSpecs();
+        for (const SkillFactSpecs& spec : fact.SkillSpecs) {
+            if (!ApplySpec(spec, specSums))
+                own.Spec(spec);
+        }
+    }
+}
+
+EffectRules::BlowStep EffectRules::ApplyStateBlows(std::vector<StateBlow>& blows,
+                                                   float ellapsedTime, bool client,
+                                                   bool actsWhenEnded, const BlowSums& sums) {
+    BlowStep step;
+    for (StateBlow& blow : blows) {
+        const StateBlowEnum kind = blow.blow;
+        if (kind == StateBlowEnum::EMBLOW_NONE)
+            continue;
+        step.anyPresent = true;
+        blow.age -= ellapsedTime;
+        if (blow.age <= 0.0f && !client) {
+            blow.blow = StateBlowEnum::EMBLOW_NONE;
+            if (!actsWhenEnded)
+                continue;
+        }
+        if (ApplyBlow(kind, blow, ellapsedTime, sums))
+            step.curse = true;
+    }
+    return step;
+}
+
 }  // namespace ZOR::Mobile::GameModels

@@ -1,4 +1,4 @@
-#include "world/maps/game_data_tool.h"
+#include "app/gamedata/game_data_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "tests/models/maps/temp_folder.h"
 
 namespace {
+
+using namespace app;
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "models/geometry/game_helper.h"
+#include "models/geometry/geometry_game_helper.h"
 #include "models/geometry/list_extensions.h"
 
 namespace {

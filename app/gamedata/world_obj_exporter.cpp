@@ -1,16 +1,19 @@
-#include "models/tools/world_obj_exporter.h"
+#include "app/gamedata/world_obj_exporter.h"
 
 #include <stdexcept>
 
+#include "app/gamedata/map_world_mesh.h"
+#include "app/gamedata/obj_mesh_writer.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/platform/application.h"
 #include "models/maps/map_files.h"
-#include "models/tools/map_world_mesh.h"
-#include "models/tools/obj_mesh_writer.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
+
+using namespace ZOR::Mobile;
+using namespace ZOR::Mobile::GameModels;
 
 std::string WorldObjExporter::FormatVector3(engine::Vector3 vector) {
     return ObjMeshWriter::FormatVector3(vector);
@@ -46,4 +49,4 @@ std::filesystem::path WorldObjExporter::ExportWorld() {
     return path;
 }
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

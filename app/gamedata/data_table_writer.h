@@ -8,7 +8,7 @@
 
 #include "models/data/json_serializer.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 // Writes game-data files the way the developer exports do: the record's description, minus
 // every member of a left-out name at any depth, indented by two blanks per level.
@@ -24,7 +24,7 @@ public:
 
     template <typename T>
     static std::string ToJson(const T& value, std::span<const std::string_view> leaveOut) {
-        return Filter(Json::JsonSerializer::Serialize(value, false), leaveOut);
+        return Filter(ZOR::Mobile::Json::JsonSerializer::Serialize(value, false), leaveOut);
     }
 
     // Drops the left-out keys from a JSON text and indents it.
@@ -38,4 +38,4 @@ public:
                                                 std::string_view json);
 };
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

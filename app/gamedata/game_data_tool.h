@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // The developer's game-data tool: the editor's export and import commands over a data folder.
 //
 //   check <data>                 every game-data file loads; every gate leads to a catalogued map
@@ -37,3 +39,5 @@ public:
     static int Import(const std::filesystem::path& dataFolder, const std::string& scene,
                       std::ostream& out, std::ostream& err);
 };
+
+}  // namespace app

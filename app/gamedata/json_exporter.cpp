@@ -1,8 +1,10 @@
-#include "world/maps/json_exporter.h"
+#include "app/gamedata/json_exporter.h"
 
 #include <stdexcept>
 #include <string>
 
+#include "app/gamedata/data_table_writer.h"
+#include "app/gamedata/table_holder.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
 #include "models/assets/crow_scrpt_table.h"
@@ -13,12 +15,14 @@
 #include "models/definitions/item_scpt_table.h"
 #include "models/definitions/skill_scrpt_table.h"
 #include "models/maps/map_files.h"
-#include "models/tools/data_table_writer.h"
-#include "world/maps/gate_list.h"
-#include "world/maps/map_condition.h"
-#include "world/maps/map_crow_list.h"
+#include "world/maps/gate_list_component.h"
+#include "world/maps/map_condition_component.h"
+#include "world/maps/map_crow_list_component.h"
 #include "world/maps/maplist.h"
-#include "world/maps/table_holder.h"
+
+namespace app {
+
+using namespace world;
 
 using namespace ZOR::Mobile::GameModels;
 using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject;
@@ -124,9 +128,9 @@ void JSONExporter::ExportToJsonLev() {
     if (!MapFiles::IsSafeLevelFileName(scene))
         throw std::runtime_error("ExportToJsonLev: the scene name '" + scene +
                                  "' cannot name a level file.");
-    const auto* condition = levFile->GetComponentInChildren<::MapCondition>();
-    const auto* gates = levFile->GetComponentInChildren<::GateList>();
-    const auto* crows = levFile->GetComponentInChildren<::MapCrowList>();
+    const auto* condition = levFile->GetComponentInChildren<world::MapCondition>();
+    const auto* gates = levFile->GetComponentInChildren<world::GateList>();
+    const auto* crows = levFile->GetComponentInChildren<world::MapCrowList>();
 
     Json::JsonTextWriter w(false);
     w.BeginObject();
@@ -141,3 +145,5 @@ void JSONExporter::ExportToJsonLev() {
         GameDataFolder(), scene, "Level",
         DataTableWriter::Filter(w.Text(), DataTableWriter::LevelLeaveOut));
 }
+
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "models/definitions/item.h"
+#include "models/definitions/entity_item.h"
 
 #include <utility>
 

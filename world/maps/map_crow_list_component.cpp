@@ -1,4 +1,4 @@
-#include "world/maps/map_crow_list.h"
+#include "world/maps/map_crow_list_component.h"
 
 #include <fmt/format.h>
 
@@ -7,10 +7,12 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/nav/nav_mesh.h"
-#include "world/maps/gate_list.h"
+#include "world/maps/gate_list_component.h"
 #include "world/maps/json_importer.h"
-#include "world/maps/map_condition.h"
+#include "world/maps/map_condition_component.h"
 #include "world/maps/point_collider.h"
+
+namespace world {
 
 using ZOR::Mobile::GameModels::SNativeID;
 
@@ -89,3 +91,5 @@ void MapCrowList::GetScreenPos() {
         return;
     crowList.front().walkPoints.front().walkPoints = spherePosition;
 }
+
+}  // namespace world

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/gamedata/map_mesh.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
-#include "models/tools/map_mesh.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 // Authoring tool: writes the mesh of the map's world object, in world space, as Wavefront OBJ
 // into the game data's "Map" folder, named after the active scene.
@@ -26,4 +26,4 @@ public:
     static MapMesh WorldMesh(const engine::GameObject& object);
 };
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "models/tools/obj_mesh_writer.h"
+#include "app/gamedata/obj_mesh_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,24 @@
 #include <locale>
 #include <sstream>
 
+#include "app/gamedata/map_world_mesh.h"
+#include "app/gamedata/world_obj_exporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/stepper.h"
-#include "models/tools/map_world_mesh.h"
-#include "models/tools/world_obj_exporter.h"
 #include "tests/models/maps/temp_folder.h"
 
 namespace {
 
+using app::MapMesh;
+using app::MapMeshObject;
+using app::MapWorldMesh;
+using app::ObjMeshWriter;
+using app::WorldObjExporter;
 using engine::Quaternion;
 using engine::Vector3;
-using ZOR::Mobile::GameModels::MapMesh;
-using ZOR::Mobile::GameModels::MapMeshObject;
-using ZOR::Mobile::GameModels::MapWorldMesh;
-using ZOR::Mobile::GameModels::ObjMeshWriter;
-using ZOR::Mobile::GameModels::WorldObjExporter;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -47,7 +47,7 @@ TEST(ObjMeshWriter, OneTriangleMatchesTheGoldenFile) {
     const auto path = dir.path() / "Plain.obj";
     ObjMeshWriter::WriteFile(path, "Ground", OneTriangle());
     EXPECT_EQ(ReadAll(path), ReadAll(std::filesystem::path(ZOR_SOURCE_DIR) /
-                                     "tests/models/maps/golden/one_triangle.obj"));
+                                     "tests/app/gamedata/golden/one_triangle.obj"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Plain.obj.tmp"));
 }
 
@@ -144,7 +144,7 @@ TEST(WorldObjExporter, WritesTheActiveScenesGroundIntoTheMapFolder) {
         const auto path = folder / (scene + ".obj");
         EXPECT_EQ(exporter->ExportWorld(), path);
         EXPECT_EQ(ReadAll(path), ReadAll(std::filesystem::path(ZOR_SOURCE_DIR) /
-                                         "tests/models/maps/golden/one_triangle.obj"))
+                                         "tests/app/gamedata/golden/one_triangle.obj"))
             << scene;
         EXPECT_TRUE(log.Contains("Object exported successfully.")) << scene;
     }

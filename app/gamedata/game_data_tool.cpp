@@ -1,4 +1,4 @@
-#include "world/maps/game_data_tool.h"
+#include "app/gamedata/game_data_tool.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +7,10 @@
 #include <sstream>
 #include <type_traits>
 
+#include "app/gamedata/json_exporter.h"
+#include "app/gamedata/map_world_mesh.h"
+#include "app/gamedata/table_holder.h"
+#include "app/gamedata/world_obj_exporter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -27,16 +31,16 @@
 #include "models/helpers/file_helper.h"
 #include "models/items/item_root.h"
 #include "models/maps/map_files.h"
-#include "models/tools/map_world_mesh.h"
-#include "models/tools/world_obj_exporter.h"
-#include "world/maps/gate_list.h"
-#include "world/maps/json_exporter.h"
+#include "world/maps/gate_list_component.h"
 #include "world/maps/json_importer.h"
-#include "world/maps/map_condition.h"
-#include "world/maps/map_crow_list.h"
+#include "world/maps/map_condition_component.h"
+#include "world/maps/map_crow_list_component.h"
 #include "world/maps/maplist.h"
 #include "world/maps/point_collider.h"
-#include "world/maps/table_holder.h"
+
+namespace app {
+
+using namespace world;
 
 namespace fs = std::filesystem;
 namespace GM = ZOR::Mobile::GameModels;
@@ -331,15 +335,14 @@ void GameDataTool::ExportMesh(const fs::path& dataFolder, const std::string& sce
                               std::ostream& out) {
     ToolRuntime tool(dataFolder);
     RequireSceneName(scene);
-    auto mesh = GM::JsonAssetLoader::Load<GM::MapMeshObject>(std::string(MapMeshFolder) + scene);
+    auto mesh = GM::JsonAssetLoader::Load<MapMeshObject>(std::string(MapMeshFolder) + scene);
     OpenScene(scene, [&](engine::Scene) {
         auto* world = engine::GameObject::Create("MapWorld");
-        world->AddComponent<GM::MapWorldMesh>()->mesh = mesh;
-        auto* exporter =
-            engine::GameObject::Create("Exporter")->AddComponent<GM::WorldObjExporter>();
+        world->AddComponent<MapWorldMesh>()->mesh = mesh;
+        auto* exporter = engine::GameObject::Create("Exporter")->AddComponent<WorldObjExporter>();
         exporter->mapWorld = engine::Ref<engine::GameObject>(world);
     });
-    const fs::path path = engine::Object::FindObjectOfType<GM::WorldObjExporter>()->ExportWorld();
+    const fs::path path = engine::Object::FindObjectOfType<WorldObjExporter>()->ExportWorld();
     out << "Exported the mesh of " << scene << " to " << path.string() << '\n';
 }
 
@@ -417,3 +420,5 @@ int GameDataTool::Run(const std::vector<std::string>& args, std::ostream& out, s
     }
     return usage();
 }
+
+}  // namespace app

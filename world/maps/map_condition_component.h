@@ -8,6 +8,8 @@
 #include "models/shared/s_native_id.h"
 #include "world/maps/requirement_records.h"
 
+namespace world {
+
 // Authored entry requirements of a map scene; written as the level file's "mapCondition".
 class MapCondition : public engine::Component {
 public:
@@ -44,3 +46,5 @@ public:
                           Member("partyMember", &R::partyMember)};
     }
 };
+
+}  // namespace world

@@ -1,4 +1,4 @@
-#include "models/geometry/game_helper.h"
+#include "models/geometry/geometry_game_helper.h"
 
 #include <cmath>
 

@@ -1,8 +1,10 @@
-#include "world/maps/map_condition.h"
+#include "world/maps/map_condition_component.h"
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "world/maps/gameplay_ui_holder.h"
+
+namespace world {
 
 namespace {
 std::function<bool()> g_hasGameplayInterface;
@@ -27,3 +29,5 @@ void MapCondition::Start() {
     }
     engine::Object::Instantiate(*t);
 }
+
+}  // namespace world

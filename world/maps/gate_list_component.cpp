@@ -1,4 +1,4 @@
-#include "world/maps/gate_list.h"
+#include "world/maps/gate_list_component.h"
 
 #include <limits>
 
@@ -6,6 +6,8 @@
 #include "engine/core/transform.h"
 #include "world/maps/game_map_handler.h"
 #include "world/maps/point_collider.h"
+
+namespace world {
 
 using ZOR::Mobile::GameModels::LevelRequirement;
 using ZOR::Mobile::GameModels::SNativeID;
@@ -127,3 +129,5 @@ bool GateList::LayOutGates(const std::vector<ZOR::Mobile::GameModels::Gate>& gat
     }
     return true;
 }
+
+}  // namespace world

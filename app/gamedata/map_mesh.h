@@ -5,7 +5,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 // Ground geometry of a map in the object's local space, with the object's placement.
 struct MapMesh {
@@ -18,4 +18,4 @@ struct MapMesh {
     engine::Vector3 scale = engine::Vector3::one();
 };
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "models/tools/data_table_writer.h"
+#include "app/gamedata/data_table_writer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,10 @@
 #include "engine/core/log.h"
 #include "models/helpers/file_helper.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
+
+using namespace ZOR::Mobile;
+using namespace ZOR::Mobile::GameModels;
 
 namespace {
 
@@ -52,4 +55,4 @@ std::filesystem::path DataTableWriter::SaveToJsonFile(const std::filesystem::pat
     return path;
 }
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

@@ -9,6 +9,8 @@
 #include "models/data/json_property.h"
 #include "world/maps/crow_list.h"
 
+namespace world {
+
 // Authored monster and NPC spawns of a map scene; written as the level file's "mapCrowList".
 class MapCrowList : public engine::Component {
 public:
@@ -38,3 +40,5 @@ public:
 private:
     engine::Vector3 spherePosition;
 };
+
+}  // namespace world

@@ -8,7 +8,7 @@
 #include "engine/math/vector.h"
 #include "models/data/json_property.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 // Ground mesh data of a map in the object's local space, as a data asset.
 class MapMeshObject : public engine::DataAsset {
@@ -18,7 +18,7 @@ public:
     std::vector<int> triangles;
 
     static auto JsonProperties() {
-        using Json::Member;
+        using ZOR::Mobile::Json::Member;
         return std::tuple{Member("vertices", &MapMeshObject::vertices),
                           Member("normals", &MapMeshObject::normals),
                           Member("triangles", &MapMeshObject::triangles)};
@@ -31,4 +31,4 @@ public:
     std::shared_ptr<MapMeshObject> mesh;
 };
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

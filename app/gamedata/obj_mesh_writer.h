@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "app/gamedata/map_mesh.h"
 #include "engine/math/vector.h"
-#include "models/tools/map_mesh.h"
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 // Writes a map's ground mesh in world space as Wavefront OBJ for the server.
 class ObjMeshWriter {
@@ -25,4 +25,4 @@ public:
                           const MapMesh& mesh);
 };
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+namespace app {
+
 // Authoring tool: writes the six data tables and the active scene's level file into the
 // game-data folder.
 class JSONExporter : public engine::Component {
@@ -25,3 +27,5 @@ public:
     // The game-data folder of the application's data folder.
     static std::filesystem::path GameDataFolder();
 };
+
+}  // namespace app

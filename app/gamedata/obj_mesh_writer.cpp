@@ -1,4 +1,4 @@
-#include "models/tools/obj_mesh_writer.h"
+#include "app/gamedata/obj_mesh_writer.h"
 
 #include <charconv>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace ZOR::Mobile::GameModels {
+namespace app {
 
 namespace {
 
@@ -94,4 +94,4 @@ void ObjMeshWriter::WriteFile(const std::filesystem::path& path, const std::stri
     std::filesystem::rename(temp, path);
 }
 
-}  // namespace ZOR::Mobile::GameModels
+}  // namespace app

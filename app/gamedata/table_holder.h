@@ -6,6 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
+namespace app {
+
 // Carries a definition table on a scene object where the table is not a component itself.
 template <typename T>
 class TableHolder : public engine::Component {
@@ -35,3 +37,5 @@ T& AddTable(engine::GameObject& go) {
         return *holder->table;
     }
 }
+
+}  // namespace app

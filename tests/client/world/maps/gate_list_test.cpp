@@ -1,4 +1,4 @@
-#include "world/maps/gate_list.h"
+#include "world/maps/gate_list_component.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "world/maps/point_collider.h"
 
 namespace {
+
+using namespace world;
 
 namespace fs = std::filesystem;
 using ZOR::Mobile::GameModels::SNativeID;

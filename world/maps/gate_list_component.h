@@ -15,6 +15,8 @@
 #include "world/maps/edit_gate.h"
 #include "world/maps/gate_services.h"
 
+namespace world {
+
 class PointCollider;
 
 // The gates of a map scene, and the entry checks of the map a gate leads to.
@@ -61,3 +63,5 @@ public:
         return std::tuple{ZOR::Mobile::Json::Member("editGate", &GateList::editGate)};
     }
 };
+
+}  // namespace world

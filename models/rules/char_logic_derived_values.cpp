@@ -1,5 +1,7 @@
 #include "models/rules/char_logic.h"
 
+#include "models/rules/char_helper.h"
+
 namespace ZOR::Mobile::GameModels {
 
 // Equipment and passive sums, derived values.

@@ -1,5 +1,7 @@
 #include "models/rules/char_logic.h"
 
+#include "models/constants/game_define.h"
+
 namespace ZOR::Mobile::GameModels {
 
 // Levels, stat points and skill learning.

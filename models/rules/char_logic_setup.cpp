@@ -1,5 +1,9 @@
 #include "models/rules/char_logic.h"
 
+#include "models/constants/game_define.h"
+#include "models/rules/char_helper.h"
+#include "models/rules/game_logic_helper.h"
+
 namespace ZOR::Mobile::GameModels {
 
 // Set-up and small rules.

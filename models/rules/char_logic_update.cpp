@@ -1,5 +1,7 @@
 #include "models/rules/char_logic.h"
 
+#include "models/rules/effect_rules.h"
+
 namespace ZOR::Mobile::GameModels {
 
 // Per-step update.

@@ -1,5 +1,7 @@
 #include "models/rules/char_logic.h"
 
+#include <limits>
+
 #include "models/constants/game_define.h"
 
 namespace ZOR::Mobile::GameModels {
@@ -26,11 +28,11 @@ void CharLogic::LEVELUP(bool isInitNowExp) {
     if (data.Level >= constants.MaxLevel)
         return;
     const std::int64_t need = GET_LEVEL_UP_EXP();
-    // The server decides the level-up; the shown experience never drops below 0.
+    // The server decides the level-up; experience short of the need is left below 0.
     std::int64_t rest = 0;
     if (__builtin_sub_overflow(data.SExperience.Min, need, &rest))
-        rest = 0;
-    data.SExperience.Min = std::max<std::int64_t>(rest, 0);
+        rest = std::numeric_limits<std::int64_t>::min();
+    data.SExperience.Min = rest;
     data.Level = static_cast<std::uint16_t>(data.Level + 1);
     data.StatsPoints = static_cast<std::uint16_t>(data.StatsPoints + constants.LevelStatsPoint);
     data.SkillPoints += constants.LevelSkillPoint;

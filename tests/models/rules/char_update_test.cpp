@@ -313,6 +313,20 @@ TEST_F(Step, CoolDownsRunOut) {
     EXPECT_FLOAT_EQ(engine.MapSkillDelay[0].Delay, 4.8f);
 }
 
+// A cool-down that reaches exactly 0 in a step is over; one just above stays.
+TEST_F(Step, CoolDownAtExactlyZeroIsRemoved) {
+    for (float delay : {0.25f, 0.25f + 1.0f / 1024.0f}) {
+        SkillDelayModel model;
+        model.Id = SNativeID(2, static_cast<std::uint16_t>(engine.MapSkillDelay.size()));
+        model.Delay = delay;
+        engine.MapSkillDelay.push_back(model);
+    }
+    engine.UpdateData(0.25f, 1.0f, true);
+    ASSERT_EQ(engine.MapSkillDelay.size(), 1u);
+    EXPECT_EQ(engine.MapSkillDelay[0].Id, SNativeID(2, 1));
+    EXPECT_FLOAT_EQ(engine.MapSkillDelay[0].Delay, 1.0f / 1024.0f);
+}
+
 TEST_F(Step, QuestionItemFacts) {
     ItemObject& bomb = engine.AddItem(SNativeID(7, 1), ItemTypeEnum::QuestionItem);
     bomb.itemQuestion.type = ItemQuestionTypeEnum::QUESTION_BOMB;

@@ -173,9 +173,32 @@ TEST_F(LoggerServiceTest, FailuresAreSwallowed) {
     EXPECT_FALSE(raised);
 
     fs::create_directories(root_ / "logs");
-    // A name that would leave the log folder writes nothing.
-    EXPECT_NO_THROW(logger.LogToFile((root_ / "outside.txt").string(), "x", LogTypeEnums::Info));
+}
+
+// Any name that would leave the log folder writes nothing; one inside it writes.
+TEST_F(LoggerServiceTest, NamesThatLeaveTheLogFolderAreRefused) {
+    LoggerService logger = MakeLogger();
+    logger.SetSettings(root_.string(), "logs");
+    fs::create_directories(root_ / "logs" / "sub");
+    const std::string refused[] = {
+        (root_ / "outside.txt").string(),
+        "../outside.txt",
+        "sub/../../outside.txt",
+        "..",
+        "sub/",
+        "",
+    };
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(logger.LogToFile(name, "x", LogTypeEnums::Info));
+        EXPECT_NO_THROW(logger.LogErrorToFile(name, "x"));
+    }
     EXPECT_FALSE(fs::exists(root_ / "outside.txt"));
+    EXPECT_TRUE(fs::is_empty(root_ / "logs" / "sub"));
+
+    logger.LogToFile("sub/inside.txt", "kept", LogTypeEnums::Info);
+    EXPECT_EQ(ReadFile(root_ / "logs" / "sub" / "inside.txt"),
+              "03-07-2025 09:05:02 PM - [INFO]: kept\n");
 }
 
 }  // namespace

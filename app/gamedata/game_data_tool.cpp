@@ -95,8 +95,7 @@ struct ToolRuntime {
 // A scene name becomes part of file paths.
 void RequireSceneName(const std::string& scene) {
     if (scene.empty() || !GM::MapFiles::IsSafeLevelFileName(scene))
-        throw std::runtime_error("The scene name '" + scene +
-                                 "' may hold only letters, digits, '_' and '-'.");
+        throw std::runtime_error(GM::MapFiles::UnsafeLevelFileNameMessage("scene name", scene));
 }
 
 // Makes an empty scene of that name the active one, as the editor has the map scene open.
@@ -134,9 +133,15 @@ int CheckTable(const fs::path& folder, std::string_view fileName, std::ostream& 
 
 // Problems of an OBJ mesh: unreadable lines and face indices outside the vertex list.
 std::string CheckObj(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    if (!fs::exists(path, ec))
         return "missing";
+    std::istringstream in;
+    try {
+        in.str(ZOR::Mobile::Helper::FileHelper::ReadAllText(path));
+    } catch (const std::exception& e) {
+        return std::string("unreadable: ") + e.what();
+    }
     long vertices = 0, normals = 0, faces = 0;
     std::string line;
     int number = 0;
@@ -197,6 +202,11 @@ int GameDataTool::Check(const fs::path& dataFolder, std::ostream& out, std::ostr
     }
     std::vector<GM::Map>& maps = catalogue.Data->Map;
     out << FileDefine::MapListFilename << ": " << maps.size() << " maps\n";
+    // The importer refuses an empty catalogue; so does the check.
+    if (maps.empty()) {
+        err << FileDefine::MapListFilename << ": The map catalogue holds no map.\n";
+        ++problems;
+    }
     for (GM::Map& map : maps) {
         auto level = GM::MapFiles::ReadLevel(folder / "Level", map.LevelFile);
         if (!level.Succcess) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -8,6 +12,7 @@
 #include <vector>
 
 #include "models/data/json_serializer.h"
+#include "models/helpers/file_helper.h"
 
 namespace {
 
@@ -167,6 +172,44 @@ TEST(JsonLayerTest, WrittenTextReadsBackEqual) {
     ASSERT_TRUE(back.Maybe.has_value());
     EXPECT_EQ(back.Maybe->Value, -9);
     EXPECT_EQ(back.List, value.List);
+}
+
+}  // namespace
+
+namespace {
+
+// A reply or data file may carry a secret: a parse failure names the place, never the text.
+TEST(JsonErrors, ParseFailuresNameThePlaceButNotTheText) {
+    struct Case {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {R"({"token": secretTokenValue})", "line 1, column 11"},
+        {"{\n  \"a\": 1,\n  \"token\": \"secretTokenValue\" x}", "line 3, column 31"},
+        {R"({"token": "secretTokenValue")", "line 1, column 29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            JsonSerializer::Parse(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const JsonError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.place), std::string::npos) << message;
+            EXPECT_EQ(message.find("secret"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(JsonErrors, FileReadsNameTheFile) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("zor_json_error_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << R"({"Value": secretTokenValue})";
+    const auto result = ZOR::Mobile::Helper::FileHelper::ReadJsonFile<Inner>(path);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(result.Succcess);
+    EXPECT_EQ(result.Message,
+              "'" + path.string() + "': The text is not valid JSON at line 1, column 11.");
 }
 
 }  // namespace

@@ -169,7 +169,10 @@ std::string CheckObj(const fs::path& path) {
                 } catch (const std::exception&) {
                     return "line " + std::to_string(number) + " is not a face";
                 }
-                if (v < 1 || v > vertices || (slash != std::string::npos && (n < 1 || n > normals)))
+                // A mesh without normals is exported with normal indices all the same.
+                const bool badNormal =
+                    slash != std::string::npos && (n < 1 || (normals > 0 && n > normals));
+                if (v < 1 || v > vertices || badNormal)
                     return "line " + std::to_string(number) + " refers to a missing vertex";
             }
             if (corners != 3)

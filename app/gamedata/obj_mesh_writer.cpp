@@ -53,18 +53,17 @@ void ObjMeshWriter::Write(std::ostream& out, const std::string& objectName, cons
             mesh.position + mesh.rotation * engine::Vector3::Scale(mesh.scale, v);
         out << "v " << FormatVector3(world) << '\n';
     }
-    // Normals follow the rotation only; a non-uniform scale would skew them.
+    // Normals as directions: rotation and scale, no translation.
     for (const engine::Vector3& n : mesh.normals)
-        out << "vn " << FormatVector3((mesh.rotation * n).normalized()) << '\n';
-    // Negating x mirrors the mesh, so the winding is reversed to keep faces pointing outwards.
+        out << "vn " << FormatVector3(mesh.rotation * engine::Vector3::Scale(mesh.scale, n))
+            << '\n';
+    // The server's reader takes the indices in the mesh's order, each vertex with the normal of
+    // the same index, also when the mesh has none.
     for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const int a = mesh.triangles[i] + 1;
-        const int b = mesh.triangles[i + 2] + 1;
-        const int c = mesh.triangles[i + 1] + 1;
-        if (hasNormals)
-            out << "f " << a << "//" << a << ' ' << b << "//" << b << ' ' << c << "//" << c << '\n';
-        else
-            out << "f " << a << ' ' << b << ' ' << c << '\n';
+        const int b = mesh.triangles[i + 1] + 1;
+        const int c = mesh.triangles[i + 2] + 1;
+        out << "f " << a << "//" << a << ' ' << b << "//" << b << ' ' << c << "//" << c << '\n';
     }
 }
 

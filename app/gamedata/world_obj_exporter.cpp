@@ -32,7 +32,7 @@ MapMesh WorldObjExporter::WorldMesh(const engine::GameObject& object) {
         mesh.vertices.push_back(transform.TransformPoint(v));
     mesh.normals.reserve(component->mesh->normals.size());
     for (const engine::Vector3& n : component->mesh->normals)
-        mesh.normals.push_back(transform.TransformDirection(n));
+        mesh.normals.push_back(transform.TransformVector(n));
     mesh.triangles = component->mesh->triangles;
     return mesh;
 }

@@ -73,12 +73,15 @@ TEST(ObjMeshWriter, PlacesTheMeshInWorldSpace) {
     std::ostringstream out;
     ObjMeshWriter::Write(out, "World", mesh);
     // (1, 0, 0) scaled to 2, turned 90 degrees about y to (0, 0, -2), moved to (10, 1, -2);
-    // the unit normal stays unit length whatever the scale.
+    // the normal takes the rotation and the scale, not the move.
     EXPECT_NE(out.str().find("v -10.000000 1.000000 -2.000000\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("vn 0.000000 0.000000 -1.000000\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("vn 0.000000 0.000000 -2.000000\n"), std::string::npos) << out.str();
+    // The triangle keeps the mesh's order.
+    EXPECT_NE(out.str().find("f 1//1 2//2 3//3\n"), std::string::npos) << out.str();
 }
 
-TEST(ObjMeshWriter, MeshWithoutNormalsWritesPlainFaces) {
+// A mesh without normals still writes the normal indices of its faces.
+TEST(ObjMeshWriter, MeshWithoutNormalsStillWritesNormalIndices) {
     MapMesh mesh = OneTriangle();
     mesh.normals.clear();
     std::ostringstream out;
@@ -88,7 +91,7 @@ TEST(ObjMeshWriter, MeshWithoutNormalsWritesPlainFaces) {
               "v -1.000000 2.000000 3.000000\n"
               "v -4.000000 5.000000 6.000000\n"
               "v -7.000000 8.000000 9.000000\n"
-              "f 1 3 2\n");
+              "f 1//1 2//2 3//3\n");
 }
 
 TEST(ObjMeshWriter, RefusesBrokenMeshes) {
@@ -177,7 +180,7 @@ TEST(WorldObjExporter, WritesTheActiveScenesGroundIntoTheMapFolder) {
               "vn 0.000000 0.000000 -1.000000\n"
               "vn 0.000000 0.000000 -1.000000\n"
               "vn 0.000000 0.000000 -1.000000\n"
-              "f 1//1 3//3 2//2\n");
+              "f 1//1 2//2 3//3\n");
 
     exporter->mapWorld = engine::Ref<engine::GameObject>(engine::GameObject::Create("Bare"));
     EXPECT_THROW(exporter->ExportWorld(), std::runtime_error);

@@ -23,6 +23,7 @@
 #include "models/character/default_char_set.h"
 #include "models/character/exp_table_model.h"
 #include "models/constants/file_define.h"
+#include "models/data/item_root_json.h"
 #include "models/data/shared_records_json.h"
 #include "models/definitions/crow_root.h"
 #include "models/definitions/item_scpt_table.h"

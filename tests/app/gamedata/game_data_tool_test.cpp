@@ -127,6 +127,11 @@ TEST_F(GameDataToolTest, CheckFindsBrokenData) {
          "holds a path separator"},
         {data() / kGameData / "Map" / "EmberCaves.obj", "f 1//1", "f 99//1",
          "mesh EmberCaves.obj line"},
+        // Every item definition is read, not only the file's syntax.
+        {data() / kGameData / "GLogic" / "item.json", "\"GetItemObjectsList\": [",
+         "\"GetItemObjectsList\": [{\"damage\": {\"Min\": -5}},",
+         "item.json: '" + (data() / kGameData / "GLogic" / "item.json").string() +
+             "': $.GetItemObjectsList[0].damage.Min"},
         {data() / kGameData / "GLogic" / "defaultcharset.json", "\"maxItemAge\": 60",
          "\"maxItemAge\": -60", "defaultcharset.json: "},
     };

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "models/data/item_root_json.h"
 #include "models/data/json_serializer.h"
 #include "models/helpers/file_helper.h"
 
@@ -210,6 +211,38 @@ TEST(JsonErrors, FileReadsNameTheFile) {
     EXPECT_FALSE(result.Succcess);
     EXPECT_EQ(result.Message,
               "'" + path.string() + "': The text is not valid JSON at line 1, column 11.");
+}
+
+}  // namespace
+
+namespace {
+
+// The item data file as exported: the root's list of definitions, keys in any case.
+TEST(ItemRootJson, ReadsEveryDefinitionOfTheList) {
+    const auto root = JsonSerializer::Deserialize<ZOR::Mobile::GameModels::Item::ItemRoot>(R"({
+      "ItemObjects": [{"Name": "ignored"}],
+      "GetItemObjectsList": [
+        {"data": {"mainId": 3, "subId": 1, "ItemInfo": null}, "Name": "Oak Bow", "type": 2,
+         "attackType": 5, "damage": {"Min": 4, "Max": 9}, "maxPile": 1, "twoHanded": true,
+         "elements": {"Fire": 7}, "requiredLevel": {"Min": 2, "Max": 0}, "IconSource": "x"},
+        {"Name": "Second"}
+      ]})");
+    ASSERT_EQ(root.GetItemObjectsList.size(), 2u);
+    const auto& bow = root.GetItemObjectsList[0];
+    EXPECT_EQ(bow.Data, ZOR::Mobile::GameModels::SNativeID(3, 1));
+    EXPECT_EQ(bow.Name, "Oak Bow");
+    EXPECT_EQ(static_cast<int>(bow.Type), 2);
+    EXPECT_EQ(static_cast<int>(bow.AttackType), 5);
+    EXPECT_EQ(bow.Damage, ZOR::Mobile::GameModels::PAData(4, 9));
+    EXPECT_EQ(bow.MaxPile, 1);
+    EXPECT_TRUE(bow.TwoHanded);
+    EXPECT_EQ(bow.Elements.Fire, 7);
+    EXPECT_EQ(bow.RequiredLevel.Min, 2);
+    EXPECT_EQ(root.GetItemObjectsList[1].Name, "Second");
+
+    EXPECT_THROW(JsonSerializer::Deserialize<ZOR::Mobile::GameModels::Item::ItemRoot>(
+                     R"({"GetItemObjectsList": [{"Damage": {"Min": -5}}]})"),
+                 JsonError);
 }
 
 }  // namespace

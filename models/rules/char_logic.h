@@ -297,7 +297,7 @@ protected:
     }
 
     // Not owned; the base getter returns it, or an empty record while unset.
-    const GameModels::DefaultCharSet* gameLogicConst = nullptr;
+    const GameModels::DefaultCharSet* gameLogicConst_ = nullptr;
 
 private:
     void SetPlayerConstant();

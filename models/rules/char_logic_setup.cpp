@@ -10,7 +10,7 @@ namespace ZOR::Mobile::GameModels {
 
 const DefaultCharSet& CharLogic::GameLogicConst() const {
     static const DefaultCharSet empty;
-    return gameLogicConst ? *gameLogicConst : empty;
+    return gameLogicConst_ ? *gameLogicConst_ : empty;
 }
 
 Item::ItemInfo* CharLogic::Equipped(SimpleSlotEnum slot) const {

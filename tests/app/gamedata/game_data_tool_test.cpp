@@ -146,6 +146,16 @@ TEST_F(GameDataToolTest, CheckFindsBrokenData) {
     EXPECT_EQ(Tool({"check", data().string()}).code, 0);
 }
 
+// A mesh without normals is exported with normal indices on its faces; the check accepts it.
+TEST_F(GameDataToolTest, CheckAcceptsTheExportOfAMeshWithoutNormals) {
+    ASSERT_EQ(Tool({"export-all", data().string()}).code, 0);
+    std::ofstream(data() / kGameData / "Map" / "Greenvale.obj", std::ios::trunc)
+        << "# Object: Ground\nv -1.000000 2.000000 3.000000\nv -4.000000 5.000000 6.000000\n"
+           "v -7.000000 8.000000 9.000000\nf 1//1 2//2 3//3\n";
+    const auto check = Tool({"check", data().string()});
+    EXPECT_EQ(check.code, 0) << check.err;
+}
+
 TEST_F(GameDataToolTest, CheckFailsOnAnEmptyCatalogue) {
     ASSERT_EQ(Tool({"export-all", data().string()}).code, 0);
     std::ofstream(data() / kGameData / "GLogic" / "maplist.json", std::ios::trunc)

@@ -90,7 +90,7 @@ struct ToolRuntime {
     explicit ToolRuntime(const fs::path& dataFolder) {
         engine::Application::SetDataPath(dataFolder.string());
     }
-    engine::Runtime runtime;
+    engine::Runtime runtime_;
 };
 
 // A scene name becomes part of file paths.

@@ -12,7 +12,7 @@ namespace app {
 template <typename T>
 class TableHolder : public engine::Component {
 public:
-    std::shared_ptr<T> table;
+    std::shared_ptr<T> table_;
 };
 
 // The table of type T on the object: the component itself, or the one a TableHolder carries.
@@ -22,7 +22,7 @@ T* FindTable(const engine::GameObject& go) {
         return go.GetComponent<T>();
     } else {
         auto* holder = go.GetComponent<TableHolder<T>>();
-        return holder ? holder->table.get() : nullptr;
+        return holder ? holder->table_.get() : nullptr;
     }
 }
 
@@ -33,8 +33,8 @@ T& AddTable(engine::GameObject& go) {
         return *go.AddComponent<T>();
     } else {
         auto* holder = go.AddComponent<TableHolder<T>>();
-        holder->table = std::make_shared<T>();
-        return *holder->table;
+        holder->table_ = std::make_shared<T>();
+        return *holder->table_;
     }
 }
 

@@ -116,40 +116,36 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
 
     // The kinds only the character engine knows.
     struct CharEffects final : EffectRules::OwnEffects {
-        CharLogic& e;
-        std::int32_t& pa;
-        std::int32_t& sa;
-        std::int32_t& ma;
-        CharEffects(CharLogic& engine, std::int32_t& p, std::int32_t& s, std::int32_t& m)
-            : e(engine), pa(p), sa(s), ma(m) {}
+        CharEffects(CharLogic& engine, std::int32_t& pa, std::int32_t& sa, std::int32_t& ma)
+            : e_(engine), pa_(pa), sa_(sa), ma_(ma) {}
 
         void Main(SkillEMTypesEnum type, float v) override {
             const std::int32_t i = RuleMath::Int(v);
             switch (type) {
                 case SkillEMTypesEnum::EMFOR_VARDAMAGE:
-                    e.DamageSkill.VarParam(i);
+                    e_.DamageSkill.VarParam(i);
                     break;
                 case SkillEMTypesEnum::EMFOR_PA:
-                    pa = RuleMath::Add(pa, i);
+                    pa_ = RuleMath::Add(pa_, i);
                     break;
                 case SkillEMTypesEnum::EMFOR_SA:
-                    sa = RuleMath::Add(sa, i);
+                    sa_ = RuleMath::Add(sa_, i);
                     break;
                 case SkillEMTypesEnum::EMFOR_MA:
-                    ma = RuleMath::Add(ma, i);
+                    ma_ = RuleMath::Add(ma_, i);
                     break;
                 // The whole part only, unlike the impact rates below.
                 case SkillEMTypesEnum::EMFOR_HP_RATE:
-                    e.HPRate += static_cast<float>(i);
+                    e_.HPRate += static_cast<float>(i);
                     break;
                 case SkillEMTypesEnum::EMFOR_MP_RATE:
-                    e.MPRate += static_cast<float>(i);
+                    e_.MPRate += static_cast<float>(i);
                     break;
                 case SkillEMTypesEnum::EMFOR_SP_RATE:
-                    e.SPRate += static_cast<float>(i);
+                    e_.SPRate += static_cast<float>(i);
                     break;
                 case SkillEMTypesEnum::EMFOR_SUMMONTIME:
-                    e.SummonTime = RuleMath::Add(e.SummonTime, i);
+                    e_.SummonTime = RuleMath::Add(e_.SummonTime, i);
                     break;
                 default:
                     break;
@@ -161,25 +157,25 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
             const std::int32_t ai = RuleMath::Int(av);
             switch (impact.AddOn) {
                 case SkillImpactAddOnEnum::EMIMPACTA_DAMAGE:
-                    e.DamageSkill.VarParam(ai);
+                    e_.DamageSkill.VarParam(ai);
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_PA:
-                    pa = RuleMath::Add(pa, ai);
+                    pa_ = RuleMath::Add(pa_, ai);
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_SA:
-                    sa = RuleMath::Add(sa, ai);
+                    sa_ = RuleMath::Add(sa_, ai);
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_MA:
-                    ma = RuleMath::Add(ma, ai);
+                    ma_ = RuleMath::Add(ma_, ai);
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_HP_RATE:
-                    e.HPRate += av;
+                    e_.HPRate += av;
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_MP_RATE:
-                    e.MPRate += av;
+                    e_.MPRate += av;
                     break;
                 case SkillImpactAddOnEnum::EMIMPACTA_SP_RATE:
-                    e.SPRate += av;
+                    e_.SPRate += av;
                     break;
                 default:
                     break;
@@ -189,21 +185,27 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
         void Spec(const SkillFactSpecs& spec) override {
             switch (spec.Spec) {
                 case SkillSpecAddOnEnum::EMSPECA_PIERCE:
-                    e.SumPierce = RuleMath::Add(e.SumPierce, RuleMath::Int(spec.SpecVar1));
+                    e_.SumPierce = RuleMath::Add(e_.SumPierce, RuleMath::Int(spec.SpecVar1));
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_TARRANGE:
-                    e.SumTargetRange += spec.SpecVar1;
+                    e_.SumTargetRange += spec.SpecVar1;
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_SKILLDELAY:
-                    e.SkillDelay += spec.SpecVar1;
+                    e_.SkillDelay += spec.SpecVar1;
                     break;
                 case SkillSpecAddOnEnum::EMSPECA_CHANGE_APPLY_RANGE:
-                    e.SumSkillApplyRange += spec.SpecVar1;
+                    e_.SumSkillApplyRange += spec.SpecVar1;
                     break;
                 default:
                     break;
             }
         }
+
+    private:
+        CharLogic& e_;
+        std::int32_t& pa_;
+        std::int32_t& sa_;
+        std::int32_t& ma_;
     } own(*this, pa, sa, ma);
     EffectRules::ApplySkillFacts(SkillFact, ellapsedTime, client, impactSums, specSums, own);
 

@@ -165,18 +165,20 @@ void MobLogic::UpdateData(float ellapsedTime, bool isClient) {
 
     // 2. Skill effects; the monster engine adds only the damage kinds.
     struct MobEffects final : EffectRules::OwnEffects {
-        MobLogic& e;
-        explicit MobEffects(MobLogic& engine) : e(engine) {}
+        explicit MobEffects(MobLogic& engine) : e_(engine) {}
         void Main(SkillEMTypesEnum type, float value) override {
             if (type == SkillEMTypesEnum::EMFOR_VARDAMAGE)
-                e.DXDamage = RuleMath::Add(e.DXDamage, RuleMath::Int(value));
+                e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(value));
         }
         void Impact(const SkillFactImpacts& impact) override {
             if (impact.AddOn == SkillImpactAddOnEnum::EMIMPACTA_DAMAGE)
-                e.DXDamage = RuleMath::Add(e.DXDamage, RuleMath::Int(impact.AddOnVar));
+                e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(impact.AddOnVar));
         }
         // Only the last present effect's shield counts.
-        void BeforeSpecs() override { e.HoldBlow = 0; }
+        void BeforeSpecs() override { e_.HoldBlow = 0; }
+
+    private:
+        MobLogic& e_;
     } own(*this);
     EffectRules::ApplySkillFacts(SkillFact, ellapsedTime, isClient, impactSums, specSums, own);
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/core/guarded.h"
+#include "engine/core/log.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "models/constants/game_define.h"
 #include "models/rules/effect_rules.h"
 #include "models/rules/rule_math.h"
 

@@ -10,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "frontend/account/api_manager.h"
+#include "frontend/account/login_screen.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -21,12 +23,14 @@
 #include "frontend/startup/server_connect.h"
 #include "frontend/startup/server_list_asset.h"
 #include "frontend/web/rest_web_client.h"
+#include "frontend/web/web_addresses.h"
 #include "items/containers/container_layout.h"
 #include "items/containers/instance_container.h"
 #include "items/panels/gui_texts_asset.h"
 #include "items/panels/gui_xml.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
+#include "ui/dialog/player_modal.h"
 
 namespace frontend {
 namespace {
@@ -40,6 +44,17 @@ std::shared_ptr<T> LoadOrDefault(std::shared_ptr<T> (*load)(), const char* what)
         engine::Log::Error("{} not loaded: {}", what, e.what());
         return std::make_shared<T>();
     }
+}
+
+// The account web API's paths under its base address.
+std::vector<Service> AccountServices() {
+    return {{ServiceType::login, "/login"},
+            {ServiceType::register_, "/register"},
+            {ServiceType::CharacterSelection, "/characters"},
+            {ServiceType::CreateCharacter, "/characters/create"},
+            {ServiceType::DeleteCharacter, "/characters/delete"},
+            {ServiceType::SelectedCharacter, "/characters/selected"},
+            {ServiceType::VerifyToken, "/token/verify"}};
 }
 
 // A full-screen canvas with the screen's component; the bar is added by MakeBar.
@@ -122,6 +137,14 @@ void BuildInit() {
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
     static_cast<items::GuiTexts&>(*gui) = *texts;
 
+    auto* api = engine::GameObject::Create("APIManager")->AddComponent<APIManager>();
+    auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
+    api->_stagingBaseURL = addresses->accountApi;
+    api->_prodBaseURL = addresses->accountApi;
+    api->proxyServices = AccountServices();
+
+    engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+
     auto* clientObject = engine::GameObject::Create("Client");
     auto* client = clientObject->AddComponent<net::Client>();
     client->isDevelopmentMode = settings->isDevelopmentMode;
@@ -140,14 +163,17 @@ void BuildScreen(const char* name) {
 
 void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
-    engine::SceneManager::Register(SceneNames::ClientLoginTemp,
-                                   [](engine::Scene) { BuildScreen(SceneNames::ClientLoginTemp); });
+    engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
+        auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
+        BuildLoginScreen({addresses->settingsDocument + "/", addresses->ipEcho});
+    });
+    engine::SceneManager::Register(SceneNames::GameSessionPrompt,
+                                   [](engine::Scene) { BuildSessionPrompt(); });
     engine::SceneManager::Register(SceneNames::ServerEntry, [](engine::Scene) {
         engine::GameObject::Create("ServerConnect")
             ->AddComponent<ZORMobile::Networking::ServerConnect>();
     });
-    for (const char* name :
-         {SceneNames::CharacterSelection, SceneNames::Settings, SceneNames::GameSessionPrompt}) {
+    for (const char* name : {SceneNames::CharacterSelection, SceneNames::Settings}) {
         engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
     }
 }

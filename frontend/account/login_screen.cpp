@@ -1,0 +1,160 @@
+#include "frontend/account/login_screen.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/account/authentication.h"
+#include "frontend/account/login_manager.h"
+#include "frontend/account/panel_enabler.h"
+#include "frontend/account/register_manager.h"
+#include "frontend/account/session_prompt_handler.h"
+#include "frontend/account/tester_patcher.h"
+#include "frontend/startup/scene_names.h"
+#include "ui/dialog/dialog_layout.h"
+
+namespace frontend {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+RectTransform& Box(const char* name, RectTransform& parent, Vector2 position, Vector2 size) {
+    auto& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform& FullScreen(const char* name, RectTransform& parent) {
+    auto& rect = RectTransform::Create(name, &parent);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::Label* Text(const char* name, RectTransform& parent, Vector2 position) {
+    auto& rect = Box(name, parent, position, {500, 50});
+    auto* label = rect.gameObject().AddComponent<engine::Label>();
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::InputField* Field(const char* name, RectTransform& parent, float y, bool password) {
+    auto& rect = Box(name, parent, {0, y}, {400, 50});
+    rect.gameObject().AddComponent<engine::Image>();
+    auto* label = Text("Text", rect, {0, 0});
+    auto* field = rect.gameObject().AddComponent<engine::InputField>();
+    field->textComponent = label;
+    if (password)
+        field->SetContentType(engine::InputField::ContentType::Password);
+    return field;
+}
+
+engine::Button* PressButton(const char* name, RectTransform& parent, Vector2 position) {
+    auto& rect = Box(name, parent, position, {200, 60});
+    rect.gameObject().AddComponent<engine::Image>();
+    return rect.gameObject().AddComponent<engine::Button>();
+}
+
+// The response label sits in its panel, hidden until a reply is shown.
+engine::Label* ResponseText(RectTransform& parent, float y) {
+    auto& panel = Box("Response", parent, {0, y}, {500, 50});
+    auto* label = Text("Text", panel, {0, 0});
+    panel.gameObject().SetActive(false);
+    return label;
+}
+
+}  // namespace
+
+void BuildLoginScreen(const LoginScreenAddresses& addresses) {
+    auto& root = RectTransform::Create(SceneNames::ClientLoginTemp);
+    root.gameObject().AddComponent<engine::Canvas>();
+    // Components wake once the scene is built, with their fields set.
+    auto* loginBG = &FullScreen("LoginBG", root).gameObject();
+    auto* registerBG = &FullScreen("RegisterBG", root).gameObject();
+    registerBG->SetActive(false);
+    auto* mainScreen = &FullScreen("MainScreen", root).gameObject();
+    mainScreen->SetActive(false);
+    auto* serverSelect = &FullScreen("ServerSelect", root).gameObject();
+    serverSelect->SetActive(false);
+
+    auto& loginPanel = Box("LoginPanel", root, {0, 0}, {600, 500});
+    auto* login = loginPanel.gameObject().AddComponent<ZORMobile::Authentication::LoginManager>();
+    login->_gameIdField = Field("GameIdField", loginPanel, 100, false);
+    login->_passwordIdField = Field("PasswordField", loginPanel, 30, true);
+    auto* loginButton = PressButton("LoginButton", loginPanel, {0, -50});
+    login->_button = loginButton;
+    login->_responseMsgTxt = ResponseText(loginPanel, -120);
+    auto* toRegister = PressButton("RegisterButton", loginPanel, {0, -190});
+
+    auto& registerPanel = Box("RegisterPanel", root, {0, 0}, {600, 700});
+    auto* form =
+        registerPanel.gameObject().AddComponent<ZORMobile::Authentication::RegisterManager>();
+    form->_usernameField = Field("UsernameField", registerPanel, 300, false);
+    form->_passwordField = Field("PasswordField", registerPanel, 230, true);
+    form->_confirmPasswordField = Field("ConfirmPasswordField", registerPanel, 160, true);
+    form->_pincodeField = Field("PincodeField", registerPanel, 90, true);
+    form->_confirmPincodeField = Field("ConfirmPincodeField", registerPanel, 20, true);
+    form->_emailAddressField = Field("EmailAddressField", registerPanel, -50, false);
+    auto* registerButton = PressButton("RegisterButton", registerPanel, {0, -120});
+    form->_responseMsgTxt = ResponseText(registerPanel, -190);
+    auto* back = PressButton("BackButton", registerPanel, {0, -260});
+    registerPanel.gameObject().SetActive(false);
+
+    auto* webLoader = &FullScreen("WebLoader", root).gameObject();
+    webLoader->AddComponent<engine::Image>()->raycastTarget = false;
+    webLoader->SetActive(false);
+    auto* initialLoader = &FullScreen("InitialLoader", root).gameObject();
+    initialLoader->AddComponent<engine::Image>()->raycastTarget = false;
+
+    auto& gateRect = Box("Gate", root, {0, 250}, {600, 100});
+    auto* gate = gateRect.gameObject().AddComponent<TesterPatcher>();
+    gate->apiUrl = addresses.settingsBase;
+    gate->ipEchoUrl = addresses.ipEcho;
+    gate->noticeTxt = Text("Notice", gateRect, {0, 0});
+    gate->noticeTxt->SetText("A new version is available.");
+    gate->noticeTxt->gameObject().SetActive(false);
+    gate->downloadBtn = PressButton("DownloadButton", gateRect, {-150, -40});
+    gate->downloadBtn->gameObject().SetActive(false);
+    gate->updateBtn = PressButton("UpdateButton", gateRect, {150, -40});
+    gate->loginBtn = loginButton;
+
+    auto* panels = root.gameObject().AddComponent<PanelEnabler>();
+    panels->loginPanel = &loginPanel.gameObject();
+    panels->registerPanel = &registerPanel.gameObject();
+    panels->loginBG = loginBG;
+    panels->registerBG = registerBG;
+    panels->mainScreen = mainScreen;
+    panels->serverSelect = serverSelect;
+    panels->webLoader = webLoader;
+    panels->initialLoader = initialLoader;
+
+    auto* auth = root.gameObject().AddComponent<ZORMobile::Authentication::Authentication>();
+    auth->loginManager = login;
+    auth->registerManager = form;
+    login->_auth = auth;
+    form->_auth = auth;
+
+    loginButton->onClick.AddListener([login] { login->Login(); });
+    registerButton->onClick.AddListener([form] { form->Register(); });
+    toRegister->onClick.AddListener([panels] { panels->OnVisibleRegister(); });
+    back->onClick.AddListener([panels] { panels->OnVisibleLogin(); });
+    auth->OnLoginSuccess.AddListener([login] { login->LoginSucess(); });
+
+    ui::BuildDialog(root);
+}
+
+void BuildSessionPrompt() {
+    auto& root = RectTransform::Create(SceneNames::GameSessionPrompt);
+    root.gameObject().AddComponent<engine::Canvas>();
+    auto* handler = root.gameObject().AddComponent<SessionPromptHandler>();
+    handler->description = Text("Description", root, {0, 50});
+    handler->countdownTxt = Text("Countdown", root, {0, -50});
+}
+
+}  // namespace frontend

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace frontend {
+
+struct LoginScreenAddresses {
+    std::string settingsBase;  // the gate's apiUrl, ending with its separator
+    std::string ipEcho;
+};
+
+// The login scene's objects, under the root "ClientLoginTemp" (a canvas):
+//   LoginPanel/{GameIdField, PasswordField, LoginButton, Response/Text}
+//   RegisterPanel/{UsernameField, PasswordField, ConfirmPasswordField, PincodeField,
+//                  ConfirmPincodeField, EmailAddressField, RegisterButton, Response/Text,
+//                  BackButton}
+//   LoginBG, RegisterBG, MainScreen, ServerSelect, WebLoader, InitialLoader,
+//   Gate/{Notice, DownloadButton, UpdateButton}, Dialog, PanelBlocker
+void BuildLoginScreen(const LoginScreenAddresses& addresses);
+
+// The warning scene, root "GameSessionPrompt" with "Description" and "Countdown".
+void BuildSessionPrompt();
+
+}  // namespace frontend

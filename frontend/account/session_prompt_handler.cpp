@@ -1,0 +1,33 @@
+#include "frontend/account/session_prompt_handler.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/markup.h"
+#include "frontend/startup/multi_scene_helper.h"
+
+namespace frontend {
+
+void SessionPromptHandler::PromptWarning(const std::string& message) {
+    if (auto* label = description.get())
+        label->SetText(engine::EscapeMarkup(message));
+    if (!countdown_.isRunning())
+        countdown_ = StartTask(Countdown());
+}
+
+engine::Task SessionPromptHandler::Countdown() {
+    for (int n = CountdownFrom; n >= 1; --n) {
+        co_await engine::WaitForSecondsRealtime(1.0);
+        if (auto* label = countdownTxt.get())
+            label->SetText(std::to_string(n));
+        if (n == 1) {
+            engine::Log::Info("Exit Game!");
+            ReturnToLogin();
+        }
+    }
+}
+
+void SessionPromptHandler::ReturnToLogin() {
+    if (auto* helper = MultiSceneHelper::Instance.get())
+        helper->ReinitializeAllScene();
+}
+
+}  // namespace frontend

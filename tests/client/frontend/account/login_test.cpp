@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/scene_manager.h"
+#include "tests/client/frontend/account/account_fixture.h"
+
+namespace {
+
+using ZORMobile::Authentication::Authentication;
+
+class LoginTest : public fixtures::AccountFlow {
+protected:
+    void SetUp() override { OpenLogin(); }
+
+    void LogIn(const std::string& user = "hero", const std::string& password = "pw-Secret1") {
+        TypeInto("ClientLoginTemp/LoginPanel/GameIdField", user);
+        TypeInto("ClientLoginTemp/LoginPanel/PasswordField", password);
+        ui.Tap("ClientLoginTemp/LoginPanel/LoginButton");
+    }
+    void LogInAndWait(const Reply& reply) {
+        api.Script("POST", "/api/login", reply);
+        LogIn();
+        WaitForRequests("POST", "/api/login", 1);
+        stepper.StepUntilWithin(
+            [&] { return !Login().isLoggingIn || !connector.attempts.empty(); });
+        stepper.StepFrames(3);
+    }
+    std::string ResponseText() { return ui.LabelText("ClientLoginTemp/LoginPanel/Response/Text"); }
+    bool ResponseShown() { return Shown("ClientLoginTemp/LoginPanel/Response"); }
+
+    static constexpr const char* Tokens =
+        R"({"success":true,"data":{"accessToken":"AT-123","refreshToken":"RT-456"}})";
+};
+
+TEST_F(LoginTest, SuccessConnectsOnceToTheLastEntryOfTheWorldThenStoresAndChangesScene) {
+    LogInAndWait(Answer(200, Tokens));
+
+    auto requests = api.requests();
+    const auto& sent = requests.back();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/api/login");
+    EXPECT_EQ(sent.Header("Content-Type"), "application/json");
+    EXPECT_EQ(sent.headers.count("Authorization"), 0u);
+    EXPECT_EQ(sent.body, R"({"username":"hero","password":"pw-Secret1"})");
+
+    ASSERT_EQ(connector.attempts.size(), 1u);
+    EXPECT_EQ(connector.attempts[0].host, "127.0.0.1");
+    EXPECT_EQ(connector.attempts[0].port, 3);
+    EXPECT_TRUE(Login().isLoggingIn);
+
+    connector.Complete(true);
+    EXPECT_EQ(Player().m_username, "hero");
+    EXPECT_EQ(Player().m_password, "pw-Secret1");
+    EXPECT_EQ(Player().m_accessToken, "AT-123");
+    EXPECT_EQ(Player().m_refreshToken, "RT-456");
+    EXPECT_EQ(ResponseText(), "Login Success");
+    EXPECT_TRUE(Login().isLoggingIn);
+    EXPECT_TRUE(Shown("ClientLoginTemp/InitialLoader"));
+
+    ASSERT_TRUE(stepper.StepUntil([] {
+        return engine::SceneManager::IsLoaded("CharacterSelection") &&
+               !engine::SceneManager::IsLoaded("ClientLoginTemp");
+    }));
+    EXPECT_FALSE(log.Contains("pw-Secret1"));
+    EXPECT_FALSE(log.Contains("AT-123"));
+    EXPECT_FALSE(log.Contains("RT-456"));
+}
+
+TEST_F(LoginTest, AFailedConnectionShowsTheProblemAndAcceptsANewLogin) {
+    LogInAndWait(Answer(200, Tokens));
+    connector.Complete(false);
+    EXPECT_EQ(ResponseText(), Authentication::ConnectProblemText);
+    EXPECT_TRUE(ResponseShown());
+    EXPECT_FALSE(Login().isLoggingIn);
+    EXPECT_TRUE(Player().m_accessToken.empty());
+
+    ui.Tap("ClientLoginTemp/LoginPanel/LoginButton");
+    WaitForRequests("POST", "/api/login", 2);
+}
+
+TEST_F(LoginTest, PressingTwiceBeforeTheReplySendsOneLogin) {
+    Reply silent;
+    silent.behaviour = standins::AccountApiStandin::Behaviour::Silent;
+    api.Script("POST", "/api/login", silent);
+    LogIn();
+    ui.Tap("ClientLoginTemp/LoginPanel/LoginButton");
+    WaitForRequests("POST", "/api/login", 1);
+    stepper.StepFrames(10);
+    EXPECT_EQ(api.RequestCount("POST", "/api/login"), 1u);
+}
+
+TEST_F(LoginTest, NoEntryForTheWorldShowsTheProblemInsteadOfStayingBusy) {
+    net::Client::Instance->selectedServer = net::ServerList::Fury;
+    LogInAndWait(Answer(200, Tokens));
+    EXPECT_TRUE(connector.attempts.empty());
+    EXPECT_FALSE(Login().isLoggingIn);
+    EXPECT_EQ(ResponseText(), Authentication::ConnectProblemText);
+}
+
+struct FailureCase {
+    const char* name;
+    int status;
+    const char* body;
+    const char* shown;  // nullptr: nothing shown
+    bool undefinedLogged;
+};
+
+class LoginFailureTest : public LoginTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoginFailureTest, ClearsTheBusyFlagAndShowsItsText) {
+    const auto& c = GetParam();
+    std::string failedWith;
+    Auth().OnLoginFailed.AddListener([&](std::string t) { failedWith = t; });
+    LogInAndWait(Answer(c.status, c.body));
+    EXPECT_FALSE(Login().isLoggingIn);
+    EXPECT_TRUE(connector.attempts.empty());
+    if (c.shown) {
+        EXPECT_EQ(ResponseText(), c.shown);
+        EXPECT_TRUE(ResponseShown());
+    } else {
+        EXPECT_EQ(ResponseText(), "");
+        EXPECT_FALSE(ResponseShown());
+    }
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Undefined Status Code!"), c.undefinedLogged);
+    EXPECT_FALSE(log.Contains("pw-Secret1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, LoginFailureTest,
+    ::testing::Values(
+        FailureCase{"BadRequestShowsTheFirstError", 400,
+                    R"({"success":false,"error":["Wrong password.","Second text."]})",
+                    "Wrong password.", false},
+        FailureCase{"ServerError", 500, R"({"success":false,"error":["ignored"]})",
+                    "There is a problem while connecting to the server.", false},
+        FailureCase{"NonJsonServerErrorPage", 500, "<html>Internal Server Error</html>",
+                    "There is a problem while connecting to the server.", false},
+        FailureCase{"EmptyErrorList", 400, R"({"success":false,"error":[]})",
+                    "Undefined Status Code!", true},
+        FailureCase{"NonJsonBadRequest", 400, "Bad Request", "Undefined Status Code!", true},
+        FailureCase{"SuccessWithoutJson", 200, "", "Undefined Status Code!", true},
+        FailureCase{"OtherStatus", 401, R"({"error":["x"]})", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, ErrorTextFromTheServerShowsAsPlainText) {
+    LogInAndWait(Answer(400, R"({"error":["<color=red>Banned</color>"]})"));
+    EXPECT_EQ(ResponseText(), "<color=red>Banned</color>");
+}
+
+struct SilenceCase {
+    const char* name;
+    standins::AccountApiStandin::Behaviour behaviour;
+};
+
+class LoginNoReplyTest : public LoginTest, public ::testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(LoginNoReplyTest, StatusZeroIsLoggedAndAllowsARetry) {
+    frontend::RestWebClient::timeoutSeconds = 0.5;
+    Reply r;
+    r.behaviour = GetParam().behaviour;
+    api.Script("POST", "/api/login", r);
+    LogIn();
+    ASSERT_TRUE(stepper.StepUntilWithin([&] { return !Login().isLoggingIn; }));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Undefined Status Code!"));
+    EXPECT_TRUE(log.Contains("Status Code: 0"));
+    EXPECT_FALSE(ResponseShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LoginNoReplyTest,
+    ::testing::Values(SilenceCase{"ClosedConnection",
+                                  standins::AccountApiStandin::Behaviour::Close},
+                      SilenceCase{"TimeOut", standins::AccountApiStandin::Behaviour::Silent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, EnterPressesTheLoginButtonOnlyWhileItIsEnabled) {
+    api.Script("POST", "/api/login", Answer(400, R"({"error":["no"]})"));
+    Login()._button->SetEnabled(false);
+    ui.PressKey(engine::KeyCode::Return);
+    stepper.StepFrames(5);
+    EXPECT_EQ(api.RequestCount("POST", "/api/login"), 0u);
+    Login()._button->SetEnabled(true);
+    ui.PressKey(engine::KeyCode::Return);
+    WaitForRequests("POST", "/api/login", 1);
+}
+
+}  // namespace

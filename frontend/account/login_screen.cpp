@@ -84,7 +84,9 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     serverSelect->SetActive(false);
 
     auto& loginPanel = Box("LoginPanel", root, {0, 0}, {600, 500});
-    auto* login = loginPanel.gameObject().AddComponent<ZORMobile::Authentication::LoginManager>();
+    // The forms' components sit outside their panels: their timers outlive a hidden panel.
+    auto& forms = RectTransform::Create("Forms", &root);
+    auto* login = forms.gameObject().AddComponent<ZORMobile::Authentication::LoginManager>();
     login->_gameIdField = Field("GameIdField", loginPanel, 100, false);
     login->_passwordIdField = Field("PasswordField", loginPanel, 30, true);
     auto* loginButton = PressButton("LoginButton", loginPanel, {0, -50});
@@ -93,8 +95,7 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     auto* toRegister = PressButton("RegisterButton", loginPanel, {0, -190});
 
     auto& registerPanel = Box("RegisterPanel", root, {0, 0}, {600, 700});
-    auto* form =
-        registerPanel.gameObject().AddComponent<ZORMobile::Authentication::RegisterManager>();
+    auto* form = forms.gameObject().AddComponent<ZORMobile::Authentication::RegisterManager>();
     form->_usernameField = Field("UsernameField", registerPanel, 300, false);
     form->_passwordField = Field("PasswordField", registerPanel, 230, true);
     form->_confirmPasswordField = Field("ConfirmPasswordField", registerPanel, 160, true);

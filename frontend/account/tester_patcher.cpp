@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -56,26 +57,29 @@ void TesterPatcher::Start() {
 }
 
 engine::Task TesterPatcher::Gate() {
-    auto address = std::make_shared<Response>();
-    co_await RestWebClient::Instance().HttpGet(ipEchoUrl,
-                                               [address](Response r) { *address = std::move(r); });
-    if (!Succeeded(*address)) {
-        engine::Log::Error("Failed to get local IP address. Error: " + address->Error.value_or(""));
+    auto address = std::make_shared<std::optional<Response>>();
+    StartTask(RestWebClient::Instance().HttpGet(
+        ipEchoUrl, [address](Response r) { *address = std::move(r); }));
+    co_await engine::WaitUntil([&address] { return address->has_value(); });
+    if (!Succeeded(**address)) {
+        engine::Log::Error("Failed to get local IP address. Error: " +
+                           (*address)->Error.value_or(""));
         co_return;
     }
-    const std::string publicAddress = Trimmed(address->Data.value_or(""));
+    const std::string publicAddress = Trimmed((*address)->Data.value_or(""));
 
-    auto settings = std::make_shared<Response>();
-    co_await RestWebClient::Instance().HttpGet(
-        apiUrl + SettingsFileName, [settings](Response r) { *settings = std::move(r); });
-    if (!Succeeded(*settings)) {
-        engine::Log::Error("Failed to get version info. Error: " + settings->Error.value_or(""));
+    auto settings = std::make_shared<std::optional<Response>>();
+    StartTask(RestWebClient::Instance().HttpGet(
+        apiUrl + SettingsFileName, [settings](Response r) { *settings = std::move(r); }));
+    co_await engine::WaitUntil([&settings] { return settings->has_value(); });
+    if (!Succeeded(**settings)) {
+        engine::Log::Error("Failed to get version info. Error: " + (*settings)->Error.value_or(""));
         co_return;
     }
     ApplicationSetting setting;
     try {
         setting = ZOR::Mobile::Json::JsonSerializer::Deserialize<ApplicationSetting>(
-            settings->Data.value_or(""));
+            (*settings)->Data.value_or(""));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Failed to read version info. Error: ") + e.what());
         co_return;

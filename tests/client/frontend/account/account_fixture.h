@@ -81,6 +81,17 @@ protected:
         ASSERT_TRUE(
             stepper.StepUntilWithin([&] { return api.RequestCount(method, path) >= count; }));
     }
+    // The last request to a route: the gate's own requests may come in between.
+    standins::AccountApiStandin::Recorded LastRequest(const std::string& method,
+                                                      const std::string& path) {
+        auto all = api.requests();
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (it->method == method && it->path == path)
+                return *it;
+        }
+        ADD_FAILURE() << "no " << method << " " << path;
+        return {};
+    }
     bool Shown(const std::string& path) {
         auto* o = ui.Find(path);
         return o && o->activeInHierarchy();

@@ -33,17 +33,18 @@ protected:
 TEST_F(CharacterCallsTest, CreationSendsTheBearerAndTheBodyAndRenewsTheCharacterAssets) {
     Record();
     api.Script("POST", "/api/characters/create", Answer(200, R"({"success":true,"data":"ok"})"));
-    auto* selectionBefore = &frontend::GameDataManager::instance->SelectData();
+    // Held, so a fresh asset cannot take its address.
+    auto selectionBefore = frontend::GameDataManager::instance->_characterSelectDataSO;
     Auth().CreateCharacterUser("Hero`One", 2, 1, 3, 4, 5);
     WaitAndSettle("POST", "/api/characters/create");
-    auto sent = api.requests().back();
+    auto sent = LastRequest("POST", "/api/characters/create");
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.Header("Authorization"), "Bearer AT-secret");
     EXPECT_EQ(sent.body,
               R"({"name":"Hero`One","class":2,"school":1,"hairType":3,"hairColorType":4,)"
               R"("faceType":5})");
     EXPECT_EQ(outcomes, std::vector<std::string>{"created"});
-    EXPECT_NE(&frontend::GameDataManager::instance->SelectData(), selectionBefore);
+    EXPECT_NE(frontend::GameDataManager::instance->_characterSelectDataSO, selectionBefore);
     EXPECT_FALSE(log.Contains("AT-secret"));
 }
 
@@ -52,7 +53,7 @@ TEST_F(CharacterCallsTest, DeletionPostsToTheIdAddressWithTheIdInTheBody) {
     api.Script("POST", "/api/characters/delete/c-17", Answer(200, R"({"data":"gone"})"));
     Auth().DeleteCharacterUser("c-17");
     WaitAndSettle("POST", "/api/characters/delete/c-17");
-    auto sent = api.requests().back();
+    auto sent = LastRequest("POST", "/api/characters/delete/c-17");
     EXPECT_EQ(sent.Header("Authorization"), "Bearer AT-secret");
     EXPECT_EQ(sent.body, R"({"id":"c-17"})");
     EXPECT_EQ(outcomes, std::vector<std::string>{"deleted"});
@@ -103,7 +104,7 @@ TEST_F(CharacterCallsTest, CharacterListReplyReadsTheSelectionRecord) {
         [&](frontend::Response r) { reply = std::move(r); },
         ZORMobile::Authentication::Authentication::Headers(true), frontend::Carries::Credentials));
     ASSERT_TRUE(stepper.StepUntilWithin([&] { return reply.has_value(); }));
-    EXPECT_EQ(api.requests().back().Header("Authorization"), "Bearer AT-secret");
+    EXPECT_EQ(LastRequest("GET", "/api/characters").Header("Authorization"), "Bearer AT-secret");
     auto list =
         ZOR::Mobile::Json::JsonSerializer::Deserialize<frontend::CharSelectResponse>(*reply->Data);
     EXPECT_EQ(list.data.CharacterRemain, 1);

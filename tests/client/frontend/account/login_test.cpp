@@ -36,8 +36,7 @@ protected:
 TEST_F(LoginTest, SuccessConnectsOnceToTheLastEntryOfTheWorldThenStoresAndChangesScene) {
     LogInAndWait(Answer(200, Tokens));
 
-    auto requests = api.requests();
-    const auto& sent = requests.back();
+    const auto sent = LastRequest("POST", "/api/login");
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.path, "/api/login");
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");

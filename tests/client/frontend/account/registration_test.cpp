@@ -41,7 +41,7 @@ TEST_F(RegistrationTest, TheFormSwitchesToPortraitAndSendsTheSixTextsAsTyped) {
     EXPECT_FALSE(Shown("ClientLoginTemp/LoginPanel"));
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
     RegisterWith(Answer(400, R"({"error":["Username is taken."]})"));
-    auto sent = api.requests().back();
+    auto sent = LastRequest("POST", "/api/register");
     EXPECT_EQ(sent.Header("Content-Type"), "application/json");
     EXPECT_EQ(sent.headers.count("Authorization"), 0u);
     EXPECT_EQ(sent.body,

@@ -14,10 +14,10 @@ using ui::GenericDialogBox;
 constexpr const char* SettingsRoute = "/settings/ApplicationSettings.php";
 
 std::string Settings(const std::string& version, bool maintenance,
-                     const std::string& whitelist = "", const std::string& link =
-                                                            "https://example.org/get") {
-    return R"({"version":")" + version + R"(","downloadLink":")" + link +
-           R"(","isMaintenance":)" + (maintenance ? "true" : "false") +
+                     const std::string& whitelist = "",
+                     const std::string& link = "https://example.org/get") {
+    return R"({"version":")" + version + R"(","downloadLink":")" + link + R"(","isMaintenance":)" +
+           (maintenance ? "true" : "false") +
            R"(,"genericMessage":"Down <b>for</b> works","ipWhitelisted":[)" + whitelist + "]}";
 }
 

@@ -42,6 +42,13 @@ public:
     void ShowDialog(const std::string& messageText, const std::string& yesText,
                     const std::string& noText, bool withInputField, Action callBackYes,
                     Action callBackNo, Action whenEnded = {});
+    // A literal caption would otherwise pick the one-button form through pointer-to-bool.
+    void ShowDialog(const std::string& messageText, const std::string& yesText, const char* noText,
+                    bool withInputField, Action callBackYes, Action callBackNo,
+                    Action whenEnded = {}) {
+        ShowDialog(messageText, yesText, std::string(noText), withInputField,
+                   std::move(callBackYes), std::move(callBackNo), std::move(whenEnded));
+    }
     void ShowDialog(const std::string& messageText, const std::string& yesText, bool withInputField,
                     bool withPanelBlocker, Action callBackYes, Action whenEnded = {});
     // The revive form: the continue button starts a 6-second countdown, then runs the action.

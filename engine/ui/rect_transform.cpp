@@ -112,6 +112,17 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+void RectTransform::SetScreenPosition(Vector2 point) {
+    auto g = ComputeGeometry();
+    Vector2 unit = Vector2::one();
+    if (auto* p = parentRect(); p && !(canvas_ && canvas_->isRootCanvas()))
+        unit = p->ComputeGeometry().unitScale;
+    if (unit.x == 0 || unit.y == 0)
+        return;
+    Vector2 d = point - g.pivotScreen;
+    SetAnchoredPosition(anchoredPosition() + Vector2{d.x / unit.x, d.y / unit.y});
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize;
     if (auto* p = parentRect())

@@ -263,15 +263,14 @@ TEST_F(HttpTest, VerbsAndStatusesAreReported) {
 }
 
 TEST_F(HttpTest, ARefusedConnectionCompletesOnceWithStatusZero) {
-    // A port held bound but not listening for the whole test: connections to it are refused,
-    // and no other socket can take it meanwhile.
-    int fd = -1;
-    const int freePort = BindLoopback(fd);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    ASSERT_GT(freePort, 0);
+    // A port that was free a moment ago and has no listener now.
+    int freePort = 0;
+    {
+        int fd = -1;
+        freePort = BindLoopback(fd);
+        ASSERT_GT(freePort, 0);
+        ::close(fd);
+    }
     int completions = 0;
     HttpResponse got;
     Http::Send(*caller, HttpRequest::Get("http://127.0.0.1:" + std::to_string(freePort) + "/"),

@@ -13,6 +13,7 @@
 #include "frontend/account/register_manager.h"
 #include "frontend/account/session_prompt_handler.h"
 #include "frontend/account/tester_patcher.h"
+#include "frontend/account/visibility_password_manager.h"
 #include "frontend/startup/scene_names.h"
 #include "ui/dialog/dialog_layout.h"
 
@@ -89,6 +90,10 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     auto* login = forms.gameObject().AddComponent<ZORMobile::Authentication::LoginManager>();
     login->_gameIdField = Field("GameIdField", loginPanel, 100, false);
     login->_passwordIdField = Field("PasswordField", loginPanel, 30, true);
+    auto* eye =
+        PressButton("Eye", RectTransform::Of(login->_passwordIdField->gameObject()), {230, 0});
+    auto* visibility = eye->gameObject().AddComponent<VisibilityPasswordManager>();
+    eye->onClick.AddListener([visibility] { visibility->ShowHidePassword(); });
     auto* loginButton = PressButton("LoginButton", loginPanel, {0, -50});
     login->_button = loginButton;
     login->_responseMsgTxt = ResponseText(loginPanel, -120);

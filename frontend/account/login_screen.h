@@ -10,7 +10,7 @@ struct LoginScreenAddresses {
 };
 
 // The login scene's objects, under the root "ClientLoginTemp" (a canvas):
-//   LoginPanel/{GameIdField, PasswordField, LoginButton, Response/Text}
+//   LoginPanel/{GameIdField, PasswordField/Eye, LoginButton, Response/Text}
 //   RegisterPanel/{UsernameField, PasswordField, ConfirmPasswordField, PincodeField,
 //                  ConfirmPincodeField, EmailAddressField, RegisterButton, Response/Text,
 //                  BackButton}

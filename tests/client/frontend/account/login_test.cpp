@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "engine/ui/event_system.h"
 #include "tests/client/frontend/account/account_fixture.h"
 
 namespace {
@@ -182,6 +183,18 @@ TEST_F(LoginTest, EnterPressesTheLoginButtonOnlyWhileItIsEnabled) {
     Login()._button->SetEnabled(true);
     ui.PressKey(engine::KeyCode::Return);
     WaitForRequests("POST", "/api/login", 1);
+}
+
+TEST_F(LoginTest, TheEyeButtonAlternatesTheFieldAndLeavesItSelected) {
+    auto& field = *Login()._passwordIdField;
+    using Content = engine::InputField::ContentType;
+    ASSERT_EQ(field.contentType(), Content::Password);
+    ui.Tap("ClientLoginTemp/LoginPanel/PasswordField/Eye");
+    EXPECT_EQ(field.contentType(), Content::Standard);
+    EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), &field.gameObject());
+    ui.Tap("ClientLoginTemp/LoginPanel/PasswordField/Eye");
+    EXPECT_EQ(field.contentType(), Content::Password);
+    EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), &field.gameObject());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frontend/account/login_screen.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "frontend/account/login_manager.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/register_manager.h"
+#include "frontend/account/select_server.h"
 #include "frontend/account/session_prompt_handler.h"
 #include "frontend/account/tester_patcher.h"
 #include "frontend/account/visibility_password_manager.h"
@@ -81,7 +83,10 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     registerBG->SetActive(false);
     auto* mainScreen = &FullScreen("MainScreen", root).gameObject();
     mainScreen->SetActive(false);
-    auto* serverSelect = &FullScreen("ServerSelect", root).gameObject();
+    auto& serverSelectRect = FullScreen("ServerSelect", root);
+    auto* serverSelect = &serverSelectRect.gameObject();
+    auto& servers = Box("Servers", serverSelectRect, {-300, 0}, {200, 400});
+    auto& serverPanels = Box("ServerPanels", serverSelectRect, {200, 0}, {400, 400});
     serverSelect->SetActive(false);
 
     auto& loginPanel = Box("LoginPanel", root, {0, 0}, {600, 500});
@@ -139,6 +144,27 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     panels->serverSelect = serverSelect;
     panels->webLoader = webLoader;
     panels->initialLoader = initialLoader;
+    panels->serverParent = &servers.gameObject().transform();
+    panels->serverPanelParent = &serverPanels.gameObject().transform();
+    panels->serverButton = engine::ObjectTemplate("ServerButton", [](engine::GameObject& o) {
+        auto& rect = RectTransform::Of(o);
+        rect.SetSizeDelta({200, 60});
+        o.AddComponent<engine::Image>();
+        auto* button = o.AddComponent<engine::Button>();
+        auto* indicator = &Box("Indicator", rect, {-110, 0}, {20, 20}).gameObject();
+        indicator->SetActive(false);
+        Text("Text", rect, {0, 0});
+        auto* select = o.AddComponent<SelectServer>();
+        select->selected = button;
+        select->serverIndicator = indicator;
+    });
+    panels->serverPanel = engine::ObjectTemplate("ServerPanel", [](engine::GameObject& o) {
+        auto& rect = RectTransform::Of(o);
+        rect.SetSizeDelta({400, 400});
+        Text("Text", rect, {0, 150});
+        PressButton("ConnectButton", rect, {0, -150});
+        o.SetActive(false);
+    });
 
     auto* auth = root.gameObject().AddComponent<ZORMobile::Authentication::Authentication>();
     auth->loginManager = login;

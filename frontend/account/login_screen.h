@@ -14,7 +14,9 @@ struct LoginScreenAddresses {
 //   RegisterPanel/{UsernameField, PasswordField, ConfirmPasswordField, PincodeField,
 //                  ConfirmPincodeField, EmailAddressField, RegisterButton, Response/Text,
 //                  BackButton}
-//   LoginBG, RegisterBG, MainScreen, ServerSelect, WebLoader, InitialLoader,
+//   ServerSelect/{Servers/ServerButton(Indicator, Text), ServerPanels/ServerPanel(Text,
+//                 ConnectButton)}, one button and panel per server-list entry,
+//   LoginBG, RegisterBG, MainScreen, WebLoader, InitialLoader,
 //   Gate/{Notice, DownloadButton, UpdateButton}, Dialog, PanelBlocker
 void BuildLoginScreen(const LoginScreenAddresses& addresses);
 

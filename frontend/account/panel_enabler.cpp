@@ -1,6 +1,10 @@
 #include "frontend/account/panel_enabler.h"
 
+#include "engine/core/object.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "frontend/account/select_server.h"
 #include "net/client.h"
 
 namespace frontend {
@@ -10,8 +14,38 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
         o->SetActive(shown);
 }
 
+const char* ServerName(net::ServerList world) {
+    switch (world) {
+        case net::ServerList::Strife:
+            return "Strife";
+        case net::ServerList::Havoc:
+            return "Havoc";
+        case net::ServerList::Fury:
+            return "Fury";
+    }
+    return "";
+}
+
 void PanelEnabler::Awake() {
     instance = this;
+    auto* client = net::Client::Instance.get();
+    if (!client)
+        return;
+    for (const auto& entry : client->mainServerAddress) {
+        auto* button = engine::Object::Instantiate(serverButton, serverParent.get());
+        auto* panel = engine::Object::Instantiate(serverPanel, serverPanelParent.get());
+        const net::ServerList world = entry.serverName;
+        if (auto* select = button->GetComponent<SelectServer>())
+            select->serverPanel = panel;
+        for (auto* holder : {button, panel}) {
+            if (auto* label = holder->GetComponentInChildren<engine::Label>(true))
+                label->SetText(ServerName(world));
+        }
+        if (auto* click = button->GetComponent<engine::Button>())
+            click->onClick.AddListener([this, world] { SelectedServerChannel(world); });
+        if (auto* connect = panel->GetComponentInChildren<engine::Button>(true))
+            connect->onClick.AddListener([this] { ServerConnect(); });
+    }
 }
 
 void PanelEnabler::ServerConnect() {

@@ -2,7 +2,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "net/server_list.h"
 
 namespace frontend {
@@ -20,6 +22,11 @@ public:
     engine::Ref<engine::GameObject> serverSelect;
     engine::Ref<engine::GameObject> webLoader;
     engine::Ref<engine::GameObject> initialLoader;
+    // One button and one panel per entry of the server list.
+    engine::ObjectTemplate serverButton;
+    engine::ObjectTemplate serverPanel;
+    engine::Ref<engine::Transform> serverParent;
+    engine::Ref<engine::Transform> serverPanelParent;
 
     void Awake() override;
 
@@ -29,6 +36,9 @@ public:
     void OnVisibleRegister();
     void OnVisibleLogin();
 };
+
+// The world's name as the server list writes it.
+const char* ServerName(net::ServerList world);
 
 // Shows or hides an object that may be gone.
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/account/select_server.h"
 #include "tests/client/frontend/account/account_fixture.h"
 
 namespace {
@@ -195,6 +199,58 @@ TEST_F(LoginTest, TheEyeButtonAlternatesTheFieldAndLeavesItSelected) {
     ui.Tap("ClientLoginTemp/LoginPanel/PasswordField/Eye");
     EXPECT_EQ(field.contentType(), Content::Password);
     EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), &field.gameObject());
+}
+
+TEST_F(LoginTest, TheServerListGivesOneButtonAndPanelPerWorldInListOrder) {
+    // The shipped list holds the three worlds.
+    auto buttons = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform().childCount();
+    ASSERT_EQ(buttons, 3u);
+    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
+    auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
+    auto& panels = ui.Get("ClientLoginTemp/ServerSelect/ServerPanels").transform();
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        names.push_back(
+            servers.GetChild(i)->gameObject().GetComponentInChildren<engine::Label>()->text());
+        EXPECT_EQ(
+            panels.GetChild(i)->gameObject().GetComponentInChildren<engine::Label>(true)->text(),
+            names.back());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Strife", "Havoc", "Fury"}));
+
+    auto* second = servers.GetChild(1)->gameObject().GetComponent<frontend::SelectServer>();
+    auto* first = servers.GetChild(0)->gameObject().GetComponent<frontend::SelectServer>();
+    first->SelectServerButton();
+    stepper.Step();
+    EXPECT_TRUE(first->serverPanel->activeSelf());
+    second->selected->onClick.Invoke();
+    stepper.Step();
+    EXPECT_EQ(net::Client::Instance->selectedServer, net::ServerList::Havoc);
+    EXPECT_FALSE(first->serverPanel->activeSelf());
+    EXPECT_FALSE(first->serverIndicator->activeSelf());
+    EXPECT_TRUE(second->serverPanel->activeSelf());
+    EXPECT_TRUE(second->serverIndicator->activeSelf());
+    second->SelectServerButton();
+    EXPECT_TRUE(second->serverPanel->activeSelf());
+
+    panels.GetChild(1)->gameObject().GetComponentInChildren<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(Shown("ClientLoginTemp/LoginPanel"));
+    EXPECT_FALSE(ui.Get("ClientLoginTemp/ServerSelect").activeSelf());
+}
+
+TEST_F(LoginTest, ASlidingPanelEntersFromTheRightAndEndsOnItsPlace) {
+    auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
+    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
+    auto* select = servers.GetChild(2)->gameObject().GetComponent<frontend::SelectServer>();
+    select->isSlide = true;
+    auto& panel = engine::RectTransform::Of(*select->serverPanel);
+    const auto designed = panel.anchoredPosition();
+    select->SelectServerButton();
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().x, designed.x + 400);
+    stepper.StepSeconds(0.5);
+    EXPECT_LT(panel.anchoredPosition().x, designed.x + 400 - 200);
+    stepper.StepSeconds(0.5);
+    EXPECT_EQ(panel.anchoredPosition(), designed);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Jump {
     void (*Serialize)(MessagePackWriter&, const IMessageData&, const MessagePackSerializerOptions&);
     std::unique_ptr<IMessageData> (*Deserialize)(MessagePackReader&,
                                                  const MessagePackSerializerOptions&);
+    std::shared_ptr<IMessageData> (*DeserializeShared)(MessagePackReader&,
+                                                       const MessagePackSerializerOptions&);
 };
 
 template <typename T>
@@ -29,20 +31,25 @@ void SerializeBody(MessagePackWriter& writer, const IMessageData& value,
     RecordFormatter<T>::Write(writer, static_cast<const T&>(value), options);
 }
 
-template <typename T>
-std::unique_ptr<IMessageData> DeserializeBody(MessagePackReader& reader,
-                                              const MessagePackSerializerOptions& options) {
+template <typename T, typename Pointer>
+Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOptions& options) {
     // A nil body is no message, not a new one.
     if (reader.TryReadNil()) {
         return nullptr;
     }
-    return std::make_unique<T>(RecordFormatter<T>::ReadNew(reader, options));
+    if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
+        // The message and its control block in one allocation.
+        return std::make_shared<T>(RecordFormatter<T>::ReadNew(reader, options));
+    } else {
+        return std::make_unique<T>(RecordFormatter<T>::ReadNew(reader, options));
+    }
 }
 
 template <typename T>
 Jump JumpOf() {
     return {typeid(T), static_cast<std::int32_t>(T::MessageType), &SerializeBody<T>,
-            &DeserializeBody<T>};
+            &DeserializeBody<T, std::unique_ptr<IMessageData>>,
+            &DeserializeBody<T, std::shared_ptr<IMessageData>>};
 }
 
 using ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount;
@@ -82,6 +89,26 @@ const Jump* JumpOfKey(std::int32_t key) {
     return &Jumps()[static_cast<std::size_t>(key - 1)];
 }
 
+// The union's array and key around the body that readBody(jump) reads.
+template <typename Pointer, typename ReadBody>
+Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
+                  ReadBody readBody) {
+    if (reader.TryReadNil()) {
+        return nullptr;
+    }
+    if (reader.ReadArrayHeader() != 2) {
+        throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
+    }
+    DepthScope depth(reader, options);
+    const auto key = reader.ReadInteger<std::int32_t>();
+    const Jump* jump = JumpOfKey(key);
+    if (jump == nullptr) {
+        reader.Skip();
+        return nullptr;
+    }
+    return readBody(*jump)(reader, options);
+}
+
 }  // namespace
 
 IMessageDataFormatter::IMessageDataFormatter() = default;
@@ -105,20 +132,14 @@ void IMessageDataFormatter::Serialize(MessagePackWriter& writer, const IMessageD
 
 std::unique_ptr<IMessageData> IMessageDataFormatter::Deserialize(
     MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
-    if (reader.TryReadNil()) {
-        return nullptr;
-    }
-    if (reader.ReadArrayHeader() != 2) {
-        throw InvalidOperationException(InvalidUnionText);
-    }
-    DepthScope depth(reader, options);
-    const auto key = reader.ReadInteger<std::int32_t>();
-    const Jump* jump = JumpOfKey(key);
-    if (jump == nullptr) {
-        reader.Skip();
-        return nullptr;
-    }
-    return jump->Deserialize(reader, options);
+    return ReadUnion<std::unique_ptr<IMessageData>>(
+        reader, options, [](const Jump& jump) { return jump.Deserialize; });
+}
+
+std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeShared(
+    MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
+    return ReadUnion<std::shared_ptr<IMessageData>>(
+        reader, options, [](const Jump& jump) { return jump.DeserializeShared; });
 }
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

@@ -26,6 +26,9 @@ public:
     // Nothing for nil and for a key without a class (whose body is skipped).
     std::unique_ptr<IMessageData> Deserialize(
         MessagePackReader& reader, const MessagePackSerializerOptions& options) const override;
+    // The same message, made together with its shared control block.
+    std::shared_ptr<IMessageData> DeserializeShared(
+        MessagePackReader& reader, const MessagePackSerializerOptions& options) const;
 };
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

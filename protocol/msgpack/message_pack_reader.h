@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,7 +62,21 @@ public:
     }
 
     // The count is refused when fewer bytes remain than elements (each takes at least one).
-    std::uint32_t ReadArrayHeader();
+    std::uint32_t ReadArrayHeader() {
+        // The fix array, inline; the longer headers out of line.
+        if (position_ < bytes_.size()) {
+            const std::uint8_t code = bytes_[position_];
+            if (code >= MessagePackCode::MinFixArray && code <= MessagePackCode::MaxFixArray) {
+                const std::uint32_t count = code & 0x0fu;
+                if (count >= bytes_.size() - position_) {
+                    ThrowNotEnoughBytes();
+                }
+                ++position_;
+                return count;
+            }
+        }
+        return ReadLongArrayHeader();
+    }
     std::uint32_t ReadMapHeader();
 
     bool ReadBoolean() {
@@ -142,7 +157,14 @@ public:
     }
 
     // Float 32, float 64 (narrowed) or any integer form (converted).
-    float ReadSingle();
+    float ReadSingle() {
+        if (Remaining() >= 5 && bytes_[position_] == MessagePackCode::Float32) {
+            const std::uint32_t bits = Big32(bytes_.data() + position_ + 1);
+            position_ += 5;
+            return std::bit_cast<float>(bits);
+        }
+        return ReadOtherSingle();
+    }
     double ReadDouble();
 
     // A string's UTF-8 bytes as a view into the input; none for nil.
@@ -207,6 +229,8 @@ private:
         negative = value < 0;
         magnitude = static_cast<std::uint64_t>(value);
     }
+    std::uint32_t ReadLongArrayHeader();
+    float ReadOtherSingle();
     // Length of a string, bin or ext header at the current code, consuming the header.
     std::uint32_t ReadLengthAfterCode(std::size_t lengthBytes);
 

@@ -62,7 +62,7 @@ public:
     }
 
     // The count is refused when fewer bytes remain than elements (each takes at least one).
-    std::uint32_t ReadArrayHeader() {
+    [[gnu::always_inline]] std::uint32_t ReadArrayHeader() {
         // The fix array, inline; the longer headers out of line.
         if (position_ < bytes_.size()) {
             const std::uint8_t code = bytes_[position_];
@@ -90,7 +90,27 @@ public:
 
     // Any integer form whose value T holds; otherwise the overflow error.
     template <typename T>
-    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T ReadInteger() {
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>) [[gnu::always_inline]] T
+        ReadInteger() {
+        // The forms small ids and counts travel in, inline; every other form out of line.
+        if (Remaining() >= 3) {
+            const std::uint8_t* p = bytes_.data() + position_;
+            if (p[0] <= MessagePackCode::MaxFixInt && std::numeric_limits<T>::max() >= 127) {
+                ++position_;
+                return static_cast<T>(p[0]);
+            }
+            if constexpr (std::numeric_limits<T>::max() >= 0xffff) {
+                if (p[0] == MessagePackCode::UInt16) {
+                    position_ += 3;
+                    return static_cast<T>((p[1] << 8) | p[2]);
+                }
+            }
+        }
+        return ReadAnyInteger<T>();
+    }
+
+    template <typename T>
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T ReadAnyInteger() {
         const std::uint8_t code = NextCode();
         if (code <= MessagePackCode::MaxFixInt) {
             ++position_;
@@ -157,7 +177,7 @@ public:
     }
 
     // Float 32, float 64 (narrowed) or any integer form (converted).
-    float ReadSingle() {
+    [[gnu::always_inline]] float ReadSingle() {
         if (Remaining() >= 5 && bytes_[position_] == MessagePackCode::Float32) {
             const std::uint32_t bits = Big32(bytes_.data() + position_ + 1);
             position_ += 5;

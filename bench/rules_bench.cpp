@@ -31,7 +31,7 @@ struct Tables {
     std::map<std::pair<std::uint16_t, std::uint16_t>, ItemObject> items;
 };
 
-class BenchEngine : public CharLogic<ItemObject> {
+class BenchEngine : public CharLogic {
 public:
     explicit BenchEngine(const Tables& tables) : tables_(tables) {}
     const DefaultCharSet& GameLogicConst() const override { return tables_.constants; }

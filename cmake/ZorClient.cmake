@@ -2,4 +2,5 @@
 zor_layer(client
   DIRS ${PROJECT_SOURCE_DIR}/frontend ${PROJECT_SOURCE_DIR}/world
        ${PROJECT_SOURCE_DIR}/items ${PROJECT_SOURCE_DIR}/ui
-  DEPS net protocol models engine)
+  PUBLIC net
+  PRIVATE engine_http engine_physics engine_nav)

@@ -8,11 +8,6 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Bullet REQUIRED)
-# msgpack-cxx serves as an independent implementation in tests and benchmarks.
-find_path(MSGPACK_INCLUDE_DIR msgpack.hpp REQUIRED)
-add_library(zor_msgpack_cxx INTERFACE)
-target_include_directories(zor_msgpack_cxx SYSTEM INTERFACE ${MSGPACK_INCLUDE_DIR})
-target_compile_definitions(zor_msgpack_cxx INTERFACE MSGPACK_NO_BOOST MSGPACK_DEFAULT_API_VERSION=3)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
 
 # Header-only asio.
@@ -40,10 +35,19 @@ add_library(zor_stb INTERFACE)
 target_include_directories(zor_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(zor_stb INTERFACE ${STB_LIBRARY})
 
-# Tests, stand-ins and benchmarks.
-find_package(GTest REQUIRED)
-pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-include(GoogleTest)
+# Tests, stand-ins and benchmarks only.
+if(ZOR_BUILD_TESTS OR ZOR_BUILD_BENCH)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  # msgpack-cxx serves as an independent implementation in tests and benchmarks.
+  find_path(MSGPACK_INCLUDE_DIR msgpack.hpp REQUIRED)
+  add_library(zor_msgpack_cxx INTERFACE)
+  target_include_directories(zor_msgpack_cxx SYSTEM INTERFACE ${MSGPACK_INCLUDE_DIR})
+  target_compile_definitions(zor_msgpack_cxx INTERFACE MSGPACK_NO_BOOST MSGPACK_DEFAULT_API_VERSION=3)
+endif()
+if(ZOR_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 if(ZOR_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()

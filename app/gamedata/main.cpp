@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "world/maps/game_data_tool.h"
+#include "app/gamedata/game_data_tool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return GameDataTool::Run(args, std::cout, std::cerr);
+    return app::GameDataTool::Run(args, std::cout, std::cerr);
 }

@@ -1,7 +1,6 @@
 #include "engine/core/component.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/transform.h"
 

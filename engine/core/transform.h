@@ -41,6 +41,8 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    // Rotation and scale of the whole parent chain, no translation.
+    Vector3 TransformVector(Vector3 local) const { return TransformPoint(local) - position(); }
     Vector3 InverseTransformDirection(Vector3 world) const {
         return Quaternion::Inverse(rotation()) * world;
     }

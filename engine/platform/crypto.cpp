@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -15,6 +16,9 @@ std::vector<std::uint8_t> Run(const std::vector<std::uint8_t>& in,
     if (key.size() != 16 && key.size() != 24) {
         throw std::runtime_error("TripleDES needs a key of 16 or 24 bytes");
     }
+    // The cipher counts in int; one padding block more must still fit.
+    if (in.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - 16)
+        throw std::length_error("TripleDES input is too long");
     // A two-key key K1 K2 is the three-key key K1 K2 K1.
     std::vector<std::uint8_t> k = key;
     if (k.size() == 16)

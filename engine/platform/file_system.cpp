@@ -68,6 +68,11 @@ bool File::Exists(std::string_view path) {
 }
 
 std::string File::ReadAllText(std::string_view path) {
+    // A folder, FIFO or device is no file to read: it would fail late or block.
+    std::error_code ec;
+    const auto status = fs::status(P(path), ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status))
+        throw IOException(fmt::format("Could not read '{}': not a regular file", path));
     std::ifstream in(P(path), std::ios::binary);
     if (!in)
         throw IOException(fmt::format("Could not read '{}'", path));

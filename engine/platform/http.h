@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/platform/texture.h"
 

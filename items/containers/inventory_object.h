@@ -6,7 +6,7 @@
 
 #include "engine/core/data_asset.h"
 #include "items/containers/interface_type.h"
-#include "models/definitions/item.h"
+#include "models/definitions/entity_item.h"
 
 namespace items {
 

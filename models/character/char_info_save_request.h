@@ -8,7 +8,6 @@
 #include <vector>
 #include "models/data/json_property.h"
 #include "models/items/item_info.h"
-#include "models/shared/date_time.h"
 #include "models/shared/s_native_id.h"
 
 namespace ZOR::Mobile::GameModels::DTM {

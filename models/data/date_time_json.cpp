@@ -66,7 +66,8 @@ public:
     }
     bool AtEnd() const { return pos_ == text_.size(); }
     [[noreturn]] void Bad() const {
-        throw JsonError("the text \"" + text_ + "\" is not a date-time");
+        // The value itself stays out of the message.
+        throw JsonError("the text is not a date-time");
     }
 
 private:

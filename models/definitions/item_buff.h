@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/random.h"
-
 namespace ZOR::Mobile::GameEntitiesDTM {
 
 enum class Attributes : std::int32_t { Agility = 0, Intellect = 1, Stamina = 2, Strength = 3 };

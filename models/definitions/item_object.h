@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 #include "models/data/json_property.h"
-#include "models/definitions/item.h"
+#include "models/definitions/entity_item.h"
 #include "models/definitions/item_random_value_object.h"
 #include "models/enums/item_enums.h"
 #include "models/items/i_item.h"

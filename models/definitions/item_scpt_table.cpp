@@ -1,6 +1,14 @@
 #include "models/definitions/item_scpt_table.h"
 
+#include "engine/core/singleton.h"
+
 namespace ZOR::Mobile::GameEntitiesDTM {
+
+engine::Ref<ItemScptTable> ItemScptTable::instance;
+
+void ItemScptTable::Awake() {
+    engine::KeepFirstInstance(instance, *this);
+}
 
 const ItemObject* ItemScptTable::GetItemObject(std::int32_t midId, std::int32_t subId) const {
     // A definition whose identifier was never set must not pass for the empty slot's item.

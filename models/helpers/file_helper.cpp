@@ -17,6 +17,17 @@ std::string SystemMessage(int error) {
 }  // namespace
 
 std::string FileHelper::ReadAllText(const std::filesystem::path& fileName) {
+    // Only a regular file is data: a folder is named as such, and a FIFO or device would block
+    // or never end.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(fileName, statusError);
+    if (!statusError && std::filesystem::exists(status) &&
+        !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error("Could not read the file '" + fileName.string() + "': " +
+                                 (std::filesystem::is_directory(status)
+                                      ? "it is a directory."
+                                      : "it is not a regular file."));
+    }
     errno = 0;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {

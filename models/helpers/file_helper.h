@@ -22,6 +22,11 @@ public:
         try {
             result.Data = Json::JsonSerializer::Deserialize<T>(ReadAllText(fileName));
             result.Succcess = true;
+        } catch (const Json::JsonError& e) {
+            // The file and the place, never the text around it.
+            result.Data.reset();
+            result.Message = "'" + fileName.string() + "': " + e.what();
+            result.Succcess = false;
         } catch (const std::exception& e) {
             result.Data.reset();
             result.Message = e.what();

@@ -1,12 +1,10 @@
 #include "models/helpers/hash_helper.h"
 
-#include <openssl/evp.h>
-
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/platform/crypto.h"
 
 namespace ZOR::Mobile::Helper {
 
@@ -17,48 +15,15 @@ std::string& KeyTextSetting() {
     return keyText;
 }
 
-std::array<unsigned char, 16> CipherKey() {
-    const std::string& keyText = KeyTextSetting();
-    std::array<unsigned char, 16> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(keyText.data(), keyText.size(), digest.data(), &length, EVP_md5(), nullptr) !=
-            1 ||
-        length != digest.size()) {
-        throw std::runtime_error("The cipher key could not be made.");
-    }
-    return digest;
-}
-
-struct ContextDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
-};
-
-std::vector<unsigned char> Run(bool encrypt, const unsigned char* input, std::size_t size) {
-    if (size > static_cast<std::size_t>(INT32_MAX) - 16) {
-        throw std::invalid_argument("text");
-    }
-    const auto key = CipherKey();
-    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,
-                                  encrypt ? 1 : 0) != 1) {
-        throw std::runtime_error("The cipher could not be set up.");
-    }
-    std::vector<unsigned char> out(size + 16);
-    int written = 0;
-    int last = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input, static_cast<int>(size)) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1) {
-        throw std::runtime_error(encrypt ? "The text could not be encrypted."
-                                         : "The cipher text could not be decrypted.");
-    }
-    out.resize(static_cast<std::size_t>(written + last));
-    return out;
+// Two-key TripleDES keyed by the MD5 digest of the key text.
+std::vector<std::uint8_t> CipherKey() {
+    return engine::Crypto::Md5(KeyTextSetting());
 }
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-std::string ToBase64(const std::vector<unsigned char>& bytes) {
+std::string ToBase64(const std::vector<std::uint8_t>& bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
@@ -76,7 +41,7 @@ std::string ToBase64(const std::vector<unsigned char>& bytes) {
 
 // Strict Base64: white space is skipped, the length must be a multiple of four and '=' may
 // only end the text.
-std::vector<unsigned char> FromBase64(std::string_view text) {
+std::vector<std::uint8_t> FromBase64(std::string_view text) {
     std::string clean;
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
@@ -88,7 +53,7 @@ std::vector<unsigned char> FromBase64(std::string_view text) {
     };
     if (clean.size() % 4 != 0)
         throw invalid();
-    std::vector<unsigned char> out;
+    std::vector<std::uint8_t> out;
     for (std::size_t i = 0; i < clean.size(); i += 4) {
         std::uint32_t n = 0;
         int padding = 0;
@@ -109,11 +74,11 @@ std::vector<unsigned char> FromBase64(std::string_view text) {
             }
             n = (n << 6) | v;
         }
-        out.push_back(static_cast<unsigned char>((n >> 16) & 0xFF));
+        out.push_back(static_cast<std::uint8_t>((n >> 16) & 0xFF));
         if (padding < 2)
-            out.push_back(static_cast<unsigned char>((n >> 8) & 0xFF));
+            out.push_back(static_cast<std::uint8_t>((n >> 8) & 0xFF));
         if (padding < 1)
-            out.push_back(static_cast<unsigned char>(n & 0xFF));
+            out.push_back(static_cast<std::uint8_t>(n & 0xFF));
     }
     return out;
 }
@@ -129,12 +94,13 @@ const std::string& HashHelper::KeyText() {
 }
 
 std::string HashHelper::EncryptMD5(std::string_view text) {
-    return ToBase64(Run(true, reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+    const std::vector<std::uint8_t> plain(text.begin(), text.end());
+    return ToBase64(engine::Crypto::TripleDesEncrypt(plain, CipherKey()));
 }
 
 std::string HashHelper::DecryptMD5(std::string_view cipher) {
-    const std::vector<unsigned char> bytes = FromBase64(cipher);
-    const std::vector<unsigned char> plain = Run(false, bytes.data(), bytes.size());
+    const std::vector<std::uint8_t> plain =
+        engine::Crypto::TripleDesDecrypt(FromBase64(cipher), CipherKey());
     return std::string(plain.begin(), plain.end());
 }
 

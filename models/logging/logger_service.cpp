@@ -36,6 +36,14 @@ std::string UpperName(LogTypeEnums type) {
     return name;
 }
 
+// A name that stays inside the log folder: relative, with a file name, and no ".." step.
+bool StaysInside(const fs::path& name) {
+    if (name.empty() || name.has_root_path() || !name.has_filename())
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](const fs::path& part) { return part == ".."; });
+}
+
 }  // namespace
 
 LoggerService::LoggerService() : LoggerService(DeviceLocalNow) {}
@@ -90,8 +98,7 @@ bool LoggerService::AppendLine(const std::string& filename, const std::string& m
                                LogTypeEnums logTypeEnums, std::chrono::local_seconds time) {
     try {
         const fs::path name(filename);
-        // The file stays inside the log folder.
-        if (name.empty() || name.has_root_path())
+        if (!StaysInside(name))
             return false;
         const std::string line = FormatLine(time, message, logTypeEnums);
         std::lock_guard lock(fileMutex_);

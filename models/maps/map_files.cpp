@@ -23,21 +23,26 @@ Helper::OperationResult<MapRoot> MapFiles::ReadCatalogue(const fs::path& fullPat
 }
 
 bool MapFiles::IsSafeLevelFileName(std::string_view levelFile) {
+    if (levelFile.find("..") != std::string_view::npos)
+        return false;
     for (char c : levelFile) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!ok)
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F)
             return false;
     }
     return true;
+}
+
+std::string MapFiles::UnsafeLevelFileNameMessage(std::string_view what, std::string_view name) {
+    return "The " + std::string(what) + " '" + std::string(name) +
+           "' holds a path separator, \"..\" or a control character.";
 }
 
 Helper::OperationResult<MapInfo> MapFiles::ReadLevel(const fs::path& levelFolderPath,
                                                      std::string_view levelFile) {
     if (!IsSafeLevelFileName(levelFile)) {
         Helper::OperationResult<MapInfo> refused;
-        refused.Message = "The level file name '" + std::string(levelFile) +
-                          "' may hold only letters, digits, '_' and '-'.";
+        refused.Message = UnsafeLevelFileNameMessage("level file name", levelFile);
         return refused;
     }
     return Helper::FileHelper::ReadJsonFile<MapInfo>(levelFolderPath /

@@ -28,8 +28,11 @@ public:
     static Helper::OperationResult<MapInfo> ReadLevel(const std::filesystem::path& levelFolderPath,
                                                       std::string_view levelFile);
 
-    // Letters, digits, '_' and '-' only; empty is allowed and names the file ".json".
+    // An authored name: no path separator, no ".." and no control character ("Forest Map" and
+    // "Map.01" are fine); empty is allowed and names the file ".json".
     static bool IsSafeLevelFileName(std::string_view levelFile);
+    // "The {what} '{name}' holds a path separator, ".." or a control character."
+    static std::string UnsafeLevelFileNameMessage(std::string_view what, std::string_view name);
 
     // "Invalid Level File for Map: {MapName}. Main Error: {error}".
     static std::string InvalidLevelMessage(const Map& map, std::string_view error);

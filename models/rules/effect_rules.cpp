@@ -1,5 +1,7 @@
 #include "models/rules/effect_rules.h"
 
+#include <algorithm>
+
 #include "models/rules/rule_math.h"
 
 namespace ZOR::Mobile::GameModels {
@@ -8,6 +10,25 @@ using Enumerators::SkillEMTypesEnum;
 using Enumerators::SkillImpactAddOnEnum;
 using Enumerators::SkillSpecAddOnEnum;
 using Enumerators::StateBlowEnum;
+
+namespace {
+
+// The engines keep their step's resistances in range themselves; Resistance's own sum throws.
+Resistance AddSaturated(const Resistance& r, std::int32_t value) {
+    const auto add = [value](std::uint8_t component) {
+        return static_cast<std::uint8_t>(
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(component) + value, 0, 255));
+    };
+    Resistance sum;
+    sum.Electric = add(r.Electric);
+    sum.Fire = add(r.Fire);
+    sum.Ice = add(r.Ice);
+    sum.Poison = add(r.Poison);
+    sum.Wind = add(r.Wind);
+    return sum;
+}
+
+}  // namespace
 
 bool EffectRules::ApplyMain(SkillEMTypesEnum type, float value, const ImpactSums& sums) {
     const std::int32_t whole = RuleMath::Int(value);
@@ -37,7 +58,7 @@ bool EffectRules::ApplyMain(SkillEMTypesEnum type, float value, const ImpactSums
             sums.regenSP += value * sums.scale;
             return true;
         case SkillEMTypesEnum::EMFOR_RESIST:
-            sums.resistance = sums.resistance + whole;
+            sums.resistance = AddSaturated(sums.resistance, whole);
             return true;
         default:
             return false;
@@ -78,7 +99,7 @@ bool EffectRules::ApplyImpact(const SkillFactImpacts& impact, const ImpactSums& 
             sums.defenseRate += value;
             return true;
         case SkillImpactAddOnEnum::EMIMPACTA_RESIST:
-            sums.resistance = sums.resistance + whole;
+            sums.resistance = AddSaturated(sums.resistance, whole);
             return true;
         default:
             return false;
@@ -184,6 +205,53 @@ bool EffectRules::ApplySpec(const SkillFactSpecs& spec, const SpecSums& sums) {
         default:
             return false;
     }
+}
+
+void EffectRules::ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedTime, bool client,
+                                  const ImpactSums& impactSums, const SpecSums& specSums,
+                                  OwnEffects& own) {
+    for (SkillFact& fact : facts) {
+        if (!fact.SNativeID.IsValidNativeID())
+            continue;
+        fact.Age -= ellapsedTime;
+        // The client ages effects but leaves their end to the server.
+        if (fact.Age <= 0.0f && !client) {
+            fact.Reset();
+            continue;
+        }
+        if (!ApplyMain(fact.EmType, fact.MVar, impactSums))
+            own.Main(fact.EmType, fact.MVar);
+        for (const SkillFactImpacts& impact : fact.SkillImpacts) {
+            if (!ApplyImpact(impact, impactSums))
+                own.Impact(impact);
+        }
+        own.BeforeSpecs();
+        for (const SkillFactSpecs& spec : fact.SkillSpecs) {
+            if (!ApplySpec(spec, specSums))
+                own.Spec(spec);
+        }
+    }
+}
+
+EffectRules::BlowStep EffectRules::ApplyStateBlows(std::vector<StateBlow>& blows,
+                                                   float ellapsedTime, bool client,
+                                                   bool actsWhenEnded, const BlowSums& sums) {
+    BlowStep step;
+    for (StateBlow& blow : blows) {
+        const StateBlowEnum kind = blow.blow;
+        if (kind == StateBlowEnum::EMBLOW_NONE)
+            continue;
+        step.anyPresent = true;
+        blow.age -= ellapsedTime;
+        if (blow.age <= 0.0f && !client) {
+            blow.blow = StateBlowEnum::EMBLOW_NONE;
+            if (!actsWhenEnded)
+                continue;
+        }
+        if (ApplyBlow(kind, blow, ellapsedTime, sums))
+            step.curse = true;
+    }
+    return step;
 }
 
 }  // namespace ZOR::Mobile::GameModels

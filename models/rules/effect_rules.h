@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "models/definitions/damage_spec.h"
 #include "models/definitions/skill_fact_impacts.h"
@@ -8,6 +9,7 @@
 #include "models/enums/combat_enums.h"
 #include "models/enums/skill_enums.h"
 #include "models/rules/defense_skill.h"
+#include "models/rules/skill_fact.h"
 #include "models/rules/state_blow.h"
 #include "models/shared/resistance.h"
 
@@ -67,6 +69,30 @@ struct EffectRules {
     };
     // Applies a special effect both engines know; false for every other kind.
     static bool ApplySpec(const SkillFactSpecs& spec, const SpecSums& sums);
+
+    // The kinds only one engine knows, handed over when the shared rules know none.
+    struct OwnEffects {
+        virtual ~OwnEffects() = default;
+        // Once per present effect, before its special effects.
+        virtual void BeforeSpecs() {}
+        virtual void Main(Enumerators::SkillEMTypesEnum /*type*/, float /*value*/) {}
+        virtual void Impact(const SkillFactImpacts& /*impact*/) {}
+        virtual void Spec(const SkillFactSpecs& /*spec*/) {}
+    };
+    // One step of the effect slots: a present effect ages; outside client mode one whose age has
+    // run out is reset and contributes nothing; the others act, main effect, impacts, specials.
+    static void ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedTime, bool client,
+                                const ImpactSums& impactSums, const SpecSums& specSums,
+                                OwnEffects& own);
+
+    struct BlowStep {
+        bool anyPresent = false;
+        bool curse = false;
+    };
+    // One step of the blow slots: a present blow ages; outside client mode one whose age has run
+    // out is disabled, and still acts in that step only when actsWhenEnded.
+    static BlowStep ApplyStateBlows(std::vector<StateBlow>& blows, float ellapsedTime, bool client,
+                                    bool actsWhenEnded, const BlowSums& sums);
 };
 
 }  // namespace ZOR::Mobile::GameModels

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "models/constants/game_define.h"
 #include "models/rules/effect_rules.h"
 #include "models/rules/rule_math.h"
 
@@ -163,49 +164,28 @@ void MobLogic::UpdateData(float ellapsedTime, bool isClient) {
     const EffectRules::BlowSums blowSums{StateMove, StateDelay, StateDamage, IncreaseHP,
                                          SumHit,    SumAvoid,   BStatePant,  BStateStun};
 
-    // 2. Skill effects.
-    for (std::size_t slot = 0; slot < SkillFact.size(); ++slot) {
-        GameModels::SkillFact& fact = SkillFact[slot];
-        if (!fact.SNativeID.IsValidNativeID())
-            continue;
-        fact.Age -= ellapsedTime;
-        if (fact.Age <= 0.0f && !isClient) {
-            DISABLESKEFF(static_cast<std::int32_t>(slot));
-            continue;
+    // 2. Skill effects; the monster engine adds only the damage kinds.
+    struct MobEffects final : EffectRules::OwnEffects {
+        explicit MobEffects(MobLogic& engine) : e_(engine) {}
+        void Main(SkillEMTypesEnum type, float value) override {
+            if (type == SkillEMTypesEnum::EMFOR_VARDAMAGE)
+                e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(value));
         }
-
-        if (fact.EmType == SkillEMTypesEnum::EMFOR_VARDAMAGE) {
-            DXDamage = RuleMath::Add(DXDamage, RuleMath::Int(fact.MVar));
-        } else {
-            EffectRules::ApplyMain(fact.EmType, fact.MVar, impactSums);
+        void Impact(const SkillFactImpacts& impact) override {
+            if (impact.AddOn == SkillImpactAddOnEnum::EMIMPACTA_DAMAGE)
+                e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(impact.AddOnVar));
         }
-        for (const auto& impact : fact.SkillImpacts) {
-            if (impact.AddOn == SkillImpactAddOnEnum::EMIMPACTA_DAMAGE) {
-                DXDamage = RuleMath::Add(DXDamage, RuleMath::Int(impact.AddOnVar));
-            } else {
-                EffectRules::ApplyImpact(impact, impactSums);
-            }
-        }
-
         // Only the last present effect's shield counts.
-        HoldBlow = 0;
-        for (const auto& spec : fact.SkillSpecs)
-            EffectRules::ApplySpec(spec, specSums);
-    }
+        void BeforeSpecs() override { e_.HoldBlow = 0; }
 
-    // 3. State blows.
-    for (std::size_t slot = 0; slot < StateBlows.size(); ++slot) {
-        GameModels::StateBlow& blow = StateBlows[slot];
-        if (blow.blow == StateBlowEnum::EMBLOW_NONE)
-            continue;
-        blow.age -= ellapsedTime;
-        if (blow.age <= 0.0f && !isClient) {
-            DISABLEBLOW(static_cast<std::int32_t>(slot));
-            continue;
-        }
-        if (EffectRules::ApplyBlow(blow.blow, blow, ellapsedTime, blowSums))
-            mpRate = 0.0f;
-    }
+    private:
+        MobLogic& e_;
+    } own(*this);
+    EffectRules::ApplySkillFacts(SkillFact, ellapsedTime, isClient, impactSums, specSums, own);
+
+    // 3. State blows; one ended here no longer acts.
+    if (EffectRules::ApplyStateBlows(StateBlows, ellapsedTime, isClient, false, blowSums).curse)
+        mpRate = 0.0f;
 
     // 4.-6.
     AttackVelocity += StateMove;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "models/constants/game_define.h"
 #include "models/definitions/crow.h"
 #include "models/definitions/damage_spec.h"
 #include "models/enums/combat_enums.h"

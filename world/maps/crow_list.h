@@ -9,6 +9,8 @@
 #include "models/maps/crow_action.h"
 #include "models/shared/s_native_id.h"
 
+namespace world {
+
 // A patrol point of an authored spawn.
 struct WalkPoints {
     ZOR::Mobile::GameModels::Authoring::CrowAction action{};
@@ -59,3 +61,5 @@ struct CrowList {
                           Member("walkPoints", &R::walkPoints)};
     }
 };
+
+}  // namespace world

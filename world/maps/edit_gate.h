@@ -10,6 +10,8 @@
 #include "world/maps/gate_info.h"
 #include "world/maps/scene_object_json.h"
 
+namespace world {
+
 // One gate of a map scene's gate list; a new one holds zeros, false and no sub-records.
 struct EditGate {
     std::optional<GateInfo> gateIdName;
@@ -33,3 +35,5 @@ struct EditGate {
                           Member("gatePoint", &EditGate::gatePoint)};
     }
 };
+
+}  // namespace world

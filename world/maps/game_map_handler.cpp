@@ -5,6 +5,8 @@
 #include "models/data/shared_records_json.h"
 #include "models/maps/map_files.h"
 
+namespace world {
+
 using ZOR::Mobile::GameModels::Map;
 using ZOR::Mobile::GameModels::MapFiles;
 using ZOR::Mobile::GameModels::MapRoot;
@@ -57,3 +59,5 @@ const std::vector<Map>& GameMapHandler::Maps() const {
 int GameMapHandler::Count() const {
     return static_cast<int>(Maps().size());
 }
+
+}  // namespace world

@@ -11,6 +11,8 @@
 #include "models/maps/map_root.h"
 #include "models/shared/s_native_id.h"
 
+namespace world {
+
 // The world's map catalogue: "maplist.json" and the level file of every map.
 class GameMapHandler : public engine::Component {
 public:
@@ -37,3 +39,5 @@ public:
 private:
     std::optional<std::vector<ZOR::Mobile::GameModels::Map>> _maps;
 };
+
+}  // namespace world

@@ -2,8 +2,12 @@
 
 #include "engine/core/singleton.h"
 
+namespace world {
+
 engine::Ref<GameplayUiHolder> GameplayUiHolder::instance;
 
 void GameplayUiHolder::Awake() {
     engine::KeepFirstInstance(instance, *this);
 }
+
+}  // namespace world

@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace world {
+
 // Persistent holder of the gameplay interface template (a resource path).
 class GameplayUiHolder : public engine::Component {
 public:
@@ -14,3 +16,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace world

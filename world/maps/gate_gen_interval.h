@@ -4,6 +4,8 @@
 
 #include "models/data/json_property.h"
 
+namespace world {
+
 // Extent of an authored gate's trigger: scaled to (max, 20, min) along x, y and z.
 struct GateGenInterval {
     std::int32_t min = 0;
@@ -15,3 +17,5 @@ struct GateGenInterval {
                           Member("max", &GateGenInterval::max)};
     }
 };
+
+}  // namespace world

@@ -5,6 +5,8 @@
 
 #include "models/data/json_property.h"
 
+namespace world {
+
 // Number and name of an authored gate.
 struct GateInfo {
     std::int32_t gateID = 0;
@@ -16,3 +18,5 @@ struct GateInfo {
                           Member("gateName", &GateInfo::gateName)};
     }
 };
+
+}  // namespace world

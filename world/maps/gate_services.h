@@ -7,6 +7,8 @@
 
 #include "models/shared/s_native_id.h"
 
+namespace world {
+
 // What the gate logic asks of the player's state: the level on the HUD and the containers.
 class IGatePlayerState {
 public:
@@ -36,3 +38,5 @@ public:
     virtual ~IGateRequests() = default;
     virtual void SendMoveToMapRequest(std::uint16_t gateId) = 0;
 };
+
+}  // namespace world

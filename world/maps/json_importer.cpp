@@ -6,7 +6,9 @@
 #include "models/assets/crow_scrpt_table.h"
 #include "models/data/shared_records_json.h"
 #include "models/maps/map_files.h"
-#include "world/maps/map_crow_list.h"
+#include "world/maps/map_crow_list_component.h"
+
+namespace world {
 
 using namespace ZOR::Mobile::GameModels;
 using ZOR::Mobile::Helper::OperationResult;
@@ -61,6 +63,8 @@ const MobNpcObject* JSONImporter::GetMobNpcObject(std::int32_t midId, std::int32
 }
 
 void JSONImporter::TriggerOnValidate() {
-    if (auto* crows = GetComponentInChildren<::MapCrowList>(true))
+    if (auto* crows = GetComponentInChildren<MapCrowList>(true))
         crows->LoadCrow();
 }
+
+}  // namespace world

@@ -12,6 +12,8 @@
 #include "models/helpers/operation_result.h"
 #include "models/maps/map_root.h"
 
+namespace world {
+
 // Authoring tool: reads the map catalogue and the active scene's level file back.
 class JSONImporter : public engine::Component {
 public:
@@ -39,3 +41,5 @@ private:
     std::vector<ZOR::Mobile::GameModels::Map> maps_;
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> database;
 };
+
+}  // namespace world

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 
+namespace world {
+
 engine::Ref<Maplist> Maplist::instance;
 
 void Maplist::Awake() {
@@ -20,3 +22,5 @@ const ZOR::Mobile::GameModels::Maps* Maplist::FindMapById(std::int32_t mapId) co
     engine::Log::Error("Map with ID {0} not found.", mapId);
     return nullptr;
 }
+
+}  // namespace world

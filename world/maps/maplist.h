@@ -7,6 +7,8 @@
 #include "engine/core/ref.h"
 #include "models/assets/maplist_object.h"
 
+namespace world {
+
 // The world's map list holder; the last copy to wake is published.
 class Maplist : public engine::Component {
 public:
@@ -20,3 +22,5 @@ public:
     // error line.
     const ZOR::Mobile::GameModels::Maps* FindMapById(std::int32_t mapId) const;
 };
+
+}  // namespace world

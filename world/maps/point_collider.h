@@ -3,6 +3,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace world {
+
 class GateList;
 
 // The trigger of one gate of a map scene.
@@ -12,3 +14,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace world

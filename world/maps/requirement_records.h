@@ -5,6 +5,8 @@
 #include "models/data/json_property.h"
 #include "models/maps/condition.h"
 
+namespace world {
+
 // Authored level requirement of a map.
 struct RequirementLevel {
     ZOR::Mobile::GameModels::Authoring::Condition condition{};
@@ -36,3 +38,5 @@ using RequirementLifePoint = RequirementPoint<0>;
 using RequirementBrightPoint = RequirementPoint<1>;
 using RequirementActivityPoint = RequirementPoint<2>;
 using RequirementContributionPoint = RequirementPoint<3>;
+
+}  // namespace world

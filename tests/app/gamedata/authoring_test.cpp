@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/gamedata/json_exporter.h"
+#include "app/gamedata/table_holder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
@@ -19,16 +21,17 @@
 #include "models/maps/map_files.h"
 #include "tests/models/maps/temp_folder.h"
 #include "world/maps/gameplay_ui_holder.h"
-#include "world/maps/gate_list.h"
-#include "world/maps/json_exporter.h"
+#include "world/maps/gate_list_component.h"
 #include "world/maps/json_importer.h"
-#include "world/maps/map_condition.h"
-#include "world/maps/map_crow_list.h"
+#include "world/maps/map_condition_component.h"
+#include "world/maps/map_crow_list_component.h"
 #include "world/maps/maplist.h"
 #include "world/maps/point_collider.h"
-#include "world/maps/table_holder.h"
 
 namespace {
+
+using namespace app;
+using namespace world;
 
 namespace fs = std::filesystem;
 using ZOR::Mobile::GameModels::MapFiles;

@@ -1,6 +1,8 @@
-#include "world/maps/game_data_tool.h"
+#include "app/gamedata/game_data_tool.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -9,6 +11,8 @@
 #include "tests/models/maps/temp_folder.h"
 
 namespace {
+
+using namespace app;
 
 namespace fs = std::filesystem;
 
@@ -118,9 +122,16 @@ TEST_F(GameDataToolTest, CheckFindsBrokenData) {
         {level / "EmberCaves.json", "\"gateID\": 1", "\"gateID\": 256",
          "Invalid Level File for Map: Ember Caves. Main Error: "},
         {data() / kGameData / "GLogic" / "maplist.json", "\"levelFile\": \"Greenvale\"",
-         "\"levelFile\": \"../Greenvale\"", "may hold only letters"},
+         "\"levelFile\": \"../Greenvale\"",
+         "Invalid Level File for Map: Greenvale. Main Error: The level file name '../Greenvale' "
+         "holds a path separator"},
         {data() / kGameData / "Map" / "EmberCaves.obj", "f 1//1", "f 99//1",
          "mesh EmberCaves.obj line"},
+        // Every item definition is read, not only the file's syntax.
+        {data() / kGameData / "GLogic" / "item.json", "\"GetItemObjectsList\": [",
+         "\"GetItemObjectsList\": [{\"damage\": {\"Min\": -5}},",
+         "item.json: '" + (data() / kGameData / "GLogic" / "item.json").string() +
+             "': $.GetItemObjectsList[0].damage.Min"},
         {data() / kGameData / "GLogic" / "defaultcharset.json", "\"maxItemAge\": 60",
          "\"maxItemAge\": -60", "defaultcharset.json: "},
     };
@@ -135,13 +146,58 @@ TEST_F(GameDataToolTest, CheckFindsBrokenData) {
     EXPECT_EQ(Tool({"check", data().string()}).code, 0);
 }
 
+// A mesh without normals is exported with normal indices on its faces; the check accepts it.
+TEST_F(GameDataToolTest, CheckAcceptsTheExportOfAMeshWithoutNormals) {
+    ASSERT_EQ(Tool({"export-all", data().string()}).code, 0);
+    std::ofstream(data() / kGameData / "Map" / "Greenvale.obj", std::ios::trunc)
+        << "# Object: Ground\nv -1.000000 2.000000 3.000000\nv -4.000000 5.000000 6.000000\n"
+           "v -7.000000 8.000000 9.000000\nf 1//1 2//2 3//3\n";
+    const auto check = Tool({"check", data().string()});
+    EXPECT_EQ(check.code, 0) << check.err;
+}
+
+TEST_F(GameDataToolTest, CheckFailsOnAnEmptyCatalogue) {
+    ASSERT_EQ(Tool({"export-all", data().string()}).code, 0);
+    std::ofstream(data() / kGameData / "GLogic" / "maplist.json", std::ios::trunc)
+        << R"({"map": []})";
+    const auto check = Tool({"check", data().string()});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_NE(check.err.find("maplist.json: The map catalogue holds no map."), std::string::npos)
+        << check.err;
+    EXPECT_EQ(check.out.find("Check passed."), std::string::npos);
+}
+
+// Only regular files are data: a folder is reported as one, and a FIFO is not waited on.
+TEST_F(GameDataToolTest, CheckRefusesFoldersAndFifosInPlaceOfDataFiles) {
+    ASSERT_EQ(Tool({"export-all", data().string()}).code, 0);
+    const fs::path glogic = data() / kGameData / "GLogic";
+    fs::remove(glogic / "skill.json");
+    fs::create_directory(glogic / "skill.json");
+    fs::remove(glogic / "crow.json");
+    ASSERT_EQ(mkfifo((glogic / "crow.json").c_str(), 0600), 0);
+    fs::remove(data() / kGameData / "Map" / "Greenvale.obj");
+    ASSERT_EQ(mkfifo((data() / kGameData / "Map" / "Greenvale.obj").c_str(), 0600), 0);
+
+    const auto check = Tool({"check", data().string()});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_NE(check.err.find("skill.json: Could not read the file '" +
+                             (glogic / "skill.json").string() + "': it is a directory."),
+              std::string::npos)
+        << check.err;
+    EXPECT_NE(check.err.find("crow.json: Could not read the file '" +
+                             (glogic / "crow.json").string() + "': it is not a regular file."),
+              std::string::npos)
+        << check.err;
+    EXPECT_NE(check.err.find("mesh Greenvale.obj unreadable"), std::string::npos) << check.err;
+}
+
 TEST_F(GameDataToolTest, RefusesBadCommandsAndSceneNames) {
     EXPECT_EQ(Tool({}).code, 2);
     EXPECT_EQ(Tool({"frobnicate", data().string()}).code, 2);
     EXPECT_EQ(Tool({"export-level", data().string()}).code, 2);
     const auto escape = Tool({"export-level", data().string(), "../Greenvale"});
     EXPECT_EQ(escape.code, 1);
-    EXPECT_NE(escape.err.find("may hold only letters"), std::string::npos) << escape.err;
+    EXPECT_NE(escape.err.find("holds a path separator"), std::string::npos) << escape.err;
     const auto missing = Tool({"export-mesh", data().string(), "Nowhere"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("No data asset"), std::string::npos) << missing.err;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "models/definitions/item.h"
+#include "models/definitions/entity_item.h"
 #include "models/definitions/item_object.h"
 
 namespace {

@@ -4,10 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/stepper.h"
 #include "models/character/default_char_set.h"
 #include "models/definitions/item_database_object.h"
 #include "models/definitions/item_scpt_table.h"
+#include "models/definitions/q_box_function.h"
 #include "models/definitions/skill_scrpt_table.h"
 #include "models/helpers/character_helper.h"
 #include "models/helpers/game_helper.h"
@@ -21,6 +25,7 @@ using Enumerators::CharacterIndexEnum;
 using GameEntitiesDTM::ItemDatabaseObject;
 using GameEntitiesDTM::ItemObject;
 using GameEntitiesDTM::ItemScptTable;
+using GameEntitiesDTM::QBoxFunction;
 using GameEntitiesDTM::SkillDatabaseObject;
 using GameEntitiesDTM::SkillObject;
 using GameEntitiesDTM::SkillScrptTable;
@@ -240,6 +245,68 @@ TEST(DefaultCharSetTest, ExperienceNeededStopsAtTheLevelCap) {
     EXPECT_EQ(constants.GetNeedExp(-1), 0);
     constants.MaxLevel = 10;  // a table shorter than the cap
     EXPECT_EQ(constants.GetNeedExp(8), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Both definition tables are persistent: the first copy stays across map loads, a later copy
+// destroys its object.
+template <typename Table>
+void ExpectPersistentFirstCopy() {
+    engine::testing::Stepper stepper;
+    engine::SceneManager::Register("MapA", [](engine::Scene) {});
+    engine::SceneManager::Register("MapB", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("MapA");
+    stepper.Step();
+    auto* first = engine::GameObject::Create("Tables")->template AddComponent<Table>();
+    EXPECT_EQ(Table::instance.get(), first);
+
+    engine::SceneManager::LoadScene("MapB");
+    stepper.Step();
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "MapB");
+    EXPECT_EQ(Table::instance.get(), first);
+
+    auto* later = engine::GameObject::Create("Later");
+    const engine::Ref<engine::GameObject> laterObject(later);
+    later->template AddComponent<Table>();
+    stepper.Step();
+    EXPECT_FALSE(laterObject);
+    EXPECT_EQ(Table::instance.get(), first);
+
+    engine::SceneManager::LoadScene("MapA");
+    stepper.Step();
+    EXPECT_EQ(Table::instance.get(), first);
+}
+
+TEST(DefinitionTables, ItemTableIsPersistentAndKeepsTheFirstCopy) {
+    ExpectPersistentFirstCopy<ItemScptTable>();
+}
+
+TEST(DefinitionTables, SkillTableIsPersistentAndKeepsTheFirstCopy) {
+    ExpectPersistentFirstCopy<SkillScrptTable>();
+}
+
+}  // namespace
+
+namespace {
+
+// On wake the indicator publishes itself and finds its holder by the "QBoxUI" tag; a later
+// copy takes over as the instance.
+TEST(QBoxFunctionTest, WakesAsInstanceAndFindsItsHolder) {
+    engine::testing::Stepper stepper;
+    auto* holder = engine::GameObject::Create("QBox Holder");
+    holder->SetTag("QBoxUI");
+    auto* box = engine::GameObject::Create("QBox")->AddComponent<QBoxFunction>();
+    EXPECT_EQ(QBoxFunction::instance.get(), box);
+    EXPECT_EQ(box->qBoxImg.get(), holder);
+
+    auto* later = engine::GameObject::Create("QBox 2")->AddComponent<QBoxFunction>();
+    EXPECT_EQ(QBoxFunction::instance.get(), later);
+    engine::Object::Destroy(holder);
+    stepper.Step();
+    EXPECT_FALSE(box->qBoxImg);
 }
 
 }  // namespace

@@ -214,10 +214,18 @@ TEST(MapFiles, LevelNamesThatCouldLeaveTheFolderAreRefused) {
     ZorTest::TempFolder dir;
     WriteText(dir.path() / "secret.json", Level(1));
     WriteText(dir.path() / "Level" / ".json", Level(1));
-    for (const char* name : {"../secret", "..", "a/b", "a\\b", "/etc/passwd", "me adow", "x.y"}) {
+    for (const char* name :
+         {"../secret", "..", "a/b", "a\\b", "/etc/passwd", "Map..01", "tab\tname", "bell\a"}) {
         auto result = MapFiles::ReadLevel(dir.path() / "Level", name);
         EXPECT_FALSE(result.Succcess) << name;
-        EXPECT_NE(result.Message.find("level file name"), std::string::npos) << name;
+        EXPECT_NE(result.Message.find("holds a path separator, \"..\" or a control character"),
+                  std::string::npos)
+            << name;
+    }
+    // Authored names may hold spaces and single dots.
+    for (const char* name : {"Forest Map", "Map.01"}) {
+        WriteText(dir.path() / "Level" / (std::string(name) + ".json"), Level(1));
+        EXPECT_TRUE(MapFiles::ReadLevel(dir.path() / "Level", name).Succcess) << name;
     }
     // An empty name is the file ".json" of the level folder itself.
     EXPECT_TRUE(MapFiles::ReadLevel(dir.path() / "Level", "").Succcess);

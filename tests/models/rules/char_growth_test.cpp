@@ -47,12 +47,33 @@ TEST_F(Growth, LevelUpSpendsTheExperienceOfTheOldLevel) {
     EXPECT_FALSE(engine.VALID_LEVEL_UP());
 }
 
-TEST_F(Growth, LevelUpShortOfExperienceStopsAtZero) {
+// No test of sufficiency: the experience short of the need stays, below 0, with either flag.
+TEST_F(Growth, LevelUpShortOfExperienceLeavesItNegative) {
+    for (const bool initNowExp : {true, false}) {
+        SCOPED_TRACE(initNowExp);
+        engine.CharData->Level = 10;
+        engine.constants.EXPTable[10] = 1000;
+        engine.CharData->SExperience.Min = 900;
+        engine.LEVELUP(initNowExp);
+        EXPECT_EQ(engine.CharData->Level, 11);
+        EXPECT_EQ(engine.CharData->SExperience.Min, -100);
+    }
+}
+
+// Without the flag the experience beyond the new level's need is kept; with it, capped.
+TEST_F(Growth, LevelUpWithoutInitNowExpKeepsSurplusExperience) {
+    CharData& data = *engine.CharData;
     engine.constants.EXPTable[10] = 1000;
-    engine.CharData->SExperience.Min = 900;
+    data.SExperience.Min = 30000;
+    engine.LEVELUP(false);
+    EXPECT_EQ(data.Level, 11);
+    EXPECT_EQ(data.SExperience, PAFData(29000, 12000));
+    EXPECT_EQ(data.SHP.Min, data.SHP.Max);
+
+    data.SExperience.Min = 40000;
     engine.LEVELUP(true);
-    EXPECT_EQ(engine.CharData->Level, 11);
-    EXPECT_EQ(engine.CharData->SExperience.Min, 0);
+    EXPECT_EQ(data.Level, 12);
+    EXPECT_EQ(data.SExperience, PAFData(13000, 13000));
 }
 
 TEST_F(Growth, NoLevelUpAtTheCap) {

@@ -11,6 +11,39 @@ protected:
     TestEngine engine;
 };
 
+// What each flag of InitializeData does to low gauges, a running blow and surplus experience.
+TEST_F(SmallRules, InitializeDataFlags) {
+    struct Case {
+        bool isNew, isRegen, isInitNowEXP;
+        bool full, recovered, capped;
+    };
+    const Case cases[] = {
+        {true, true, true, true, false, true},      {false, true, true, false, true, true},
+        {false, true, false, false, true, false},   {false, false, true, false, false, true},
+        {false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.isNew << c.isRegen << c.isInitNowEXP);
+        CharData& data = *engine.CharData;
+        data.SHP.Min = 5;
+        data.SExperience.Min = 99999;
+        engine.StateBlows[0].blow = StateBlowEnum::EMBLOW_BURN;
+        engine.InitializeData(c.isNew, c.isRegen, 1.0f, c.isInitNowEXP);
+
+        const std::uint16_t max = data.SHP.Max;
+        ASSERT_GT(max, 20);
+        const std::uint16_t expected = c.full ? max
+                                       : c.recovered
+                                           ? static_cast<std::uint16_t>(30 * max / 100 + 1)
+                                           : 5;
+        EXPECT_EQ(data.SHP.Min, expected);
+        EXPECT_EQ(engine.StateBlows[0].blow,
+                  c.recovered ? StateBlowEnum::EMBLOW_NONE : StateBlowEnum::EMBLOW_BURN);
+        EXPECT_EQ(data.SExperience.Max, 11000);  // the need of level 10
+        EXPECT_EQ(data.SExperience.Min, c.capped ? 11000 : 99999);
+    }
+}
+
 TEST_F(SmallRules, RecoveryRaisesLowGaugesAndClearsEffects) {
     CharData& data = *engine.CharData;
     data.SHP = PAData(100, 1000);

@@ -313,6 +313,20 @@ TEST_F(Step, CoolDownsRunOut) {
     EXPECT_FLOAT_EQ(engine.MapSkillDelay[0].Delay, 4.8f);
 }
 
+// A cool-down that reaches exactly 0 in a step is over; one just above stays.
+TEST_F(Step, CoolDownAtExactlyZeroIsRemoved) {
+    for (float delay : {0.25f, 0.25f + 1.0f / 1024.0f}) {
+        SkillDelayModel model;
+        model.Id = SNativeID(2, static_cast<std::uint16_t>(engine.MapSkillDelay.size()));
+        model.Delay = delay;
+        engine.MapSkillDelay.push_back(model);
+    }
+    engine.UpdateData(0.25f, 1.0f, true);
+    ASSERT_EQ(engine.MapSkillDelay.size(), 1u);
+    EXPECT_EQ(engine.MapSkillDelay[0].Id, SNativeID(2, 1));
+    EXPECT_FLOAT_EQ(engine.MapSkillDelay[0].Delay, 1.0f / 1024.0f);
+}
+
 TEST_F(Step, QuestionItemFacts) {
     ItemObject& bomb = engine.AddItem(SNativeID(7, 1), ItemTypeEnum::QuestionItem);
     bomb.itemQuestion.type = ItemQuestionTypeEnum::QUESTION_BOMB;
@@ -359,15 +373,25 @@ TEST_F(Step, SlotsFromTheServerAreChecked) {
     EXPECT_FLOAT_EQ(engine.StateBlows[3].age, 1.0f);
 }
 
-TEST_F(Step, ResistanceEffectsStayGuarded) {
+// The step's sums stay within a byte; a lowering effect on a zero resistance stops nothing.
+TEST_F(Step, ResistanceEffectsSaturateWithinAByte) {
     engine.SumResistance = Resistance(250, 0, 0, 0, 0);
     SkillFact& fact = Effect(0, kBuff, 1.0f);
     fact.EmType = SkillEMTypesEnum::EMFOR_RESIST;
-    fact.MVar = 5.0f;
-    engine.UpdateData(0.1f, 1.0f, true);
-    EXPECT_EQ(engine.SumResistanceSkill, Resistance(255, 5, 5, 5, 5));
     fact.MVar = 6.0f;
-    EXPECT_THROW(engine.UpdateData(0.1f, 1.0f, true), std::overflow_error);
+    fact.SkillImpacts[0].AddOn = SkillImpactAddOnEnum::EMIMPACTA_RESIST;
+    fact.SkillImpacts[0].AddOnVar = 2.0f;
+    engine.UpdateData(0.1f, 1.0f, true);
+    EXPECT_EQ(engine.SumResistanceSkill, Resistance(255, 8, 8, 8, 8));
+
+    fact.MVar = -3.0f;
+    fact.SkillImpacts[0].AddOnVar = -1.0f;
+    engine.constants.HPIncrease = 10.0f;
+    EXPECT_NO_THROW(engine.UpdateData(1.0f, 1.0f, true));
+    EXPECT_EQ(engine.SumResistanceSkill, Resistance(246, 0, 0, 0, 0));
+    EXPECT_EQ(engine.GETHP(), 510);
+    // The record's own sum keeps its guard.
+    EXPECT_THROW(Resistance() + -1, std::overflow_error);
 }
 
 // What one client step leaves, as differences from a step without the effect.

@@ -153,6 +153,43 @@ TEST(ClassMaps, WeaponFitAndBlowMaps) {
     EXPECT_EQ(CharHelper::STATE_TO_DISORDER(StateBlowEnum::EMBLOW_SIZE), DisorderEnum::DIS_NULL);
 }
 
+// Every blow and its element and disorder, as the class-lookup tables give them.
+TEST(CombatFormulas, EveryBlowMapsToItsElementAndDisorder) {
+    struct Case {
+        StateBlowEnum blow;
+        ElementEnum element;
+        DisorderEnum disorder;
+        int disorderValue;
+    } cases[] = {
+        {StateBlowEnum::EMBLOW_NONE, ElementEnum::EMELEMENT_SPIRIT, DisorderEnum::DIS_NULL, 0},
+        {StateBlowEnum::EMBLOW_NUMB, ElementEnum::EMELEMENT_ELECTRIC, DisorderEnum::DIS_NUMB, 1},
+        {StateBlowEnum::EMBLOW_STUN, ElementEnum::EMELEMENT_STUN, DisorderEnum::DIS_STUN, 2},
+        {StateBlowEnum::EMBLOW_STONE, ElementEnum::EMELEMENT_STONE, DisorderEnum::DIS_STONE, 4},
+        {StateBlowEnum::EMBLOW_BURN, ElementEnum::EMELEMENT_FIRE, DisorderEnum::DIS_BURN, 8},
+        {StateBlowEnum::EMBLOW_FROZEN, ElementEnum::EMELEMENT_ICE, DisorderEnum::DIS_FROZEN, 16},
+        {StateBlowEnum::EMBLOW_MAD, ElementEnum::EMELEMENT_MAD, DisorderEnum::DIS_MAD, 32},
+        {StateBlowEnum::EMBLOW_POISON, ElementEnum::EMELEMENT_POISON, DisorderEnum::DIS_POISON, 64},
+        {StateBlowEnum::EMBLOW_CURSE, ElementEnum::EMELEMENT_CURSE, DisorderEnum::DIS_CURSE, 128},
+        {StateBlowEnum::EMBLOW_SIZE, ElementEnum::EMELEMENT_SPIRIT, DisorderEnum::DIS_NULL, 0},
+        {static_cast<StateBlowEnum>(200), ElementEnum::EMELEMENT_SPIRIT, DisorderEnum::DIS_NULL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.blow));
+        EXPECT_EQ(CharHelper::STATE_TO_ELEMENT(c.blow), c.element);
+        EXPECT_EQ(CharHelper::STATE_TO_DISORDER(c.blow), c.disorder);
+        EXPECT_EQ(static_cast<int>(c.disorder), c.disorderValue);
+    }
+}
+
+// A clean hit that may shock does so about once in a hundred rolls (the process's generator).
+TEST(CombatFormulas, CleanHitShocksAboutOnceInAHundred) {
+    int shocks = 0;
+    for (int i = 0; i < 40000; ++i)
+        shocks += GameLogicHelper::CHECKSHOCK(20, 15, 26, false);
+    EXPECT_GT(shocks, 280);  // 400 expected
+    EXPECT_LT(shocks, 520);
+}
+
 TEST(CombatFormulas, HitRateIsClamped) {
     EXPECT_EQ(GameLogicHelper::GLHITRATE(50, 40, BrightFBEnum::BFB_AVER), 99);
     EXPECT_EQ(GameLogicHelper::GLHITRATE(10, 100, BrightFBEnum::BFB_DIS), 20);

@@ -137,6 +137,20 @@ TEST_F(Mob, EffectsAgeAndSum) {
     EXPECT_EQ(mob.GETFORCE_LOW(), 30);
 }
 
+// A resistance-lowering effect on a zero resistance neither throws nor stops regeneration.
+TEST_F(Mob, ResistanceEffectsSaturateWithinAByte) {
+    mob.CrowData->Resistance = Resistance(250, 0, 3, 0, 0);
+    SkillFact& fact = Effect(0, 5.0f);
+    fact.EmType = SkillEMTypesEnum::EMFOR_RESIST;
+    fact.MVar = -2.0f;
+    fact.SkillImpacts[0].AddOn = SkillImpactAddOnEnum::EMIMPACTA_RESIST;
+    fact.SkillImpacts[0].AddOnVar = 9.0f;
+    mob.NowHP = 500;
+    EXPECT_NO_THROW(mob.UpdateData(1.0f, true));
+    EXPECT_EQ(mob.SumResistance, Resistance(255, 9, 10, 9, 9));
+    EXPECT_EQ(mob.NowHP, 503);
+}
+
 TEST_F(Mob, ShieldOfTheLastPresentEffectCounts) {
     SkillFact& shielded = Effect(0, 5.0f);
     shielded.SkillSpecs[0].Spec = SkillSpecAddOnEnum::EMSPECA_NONBLOW;

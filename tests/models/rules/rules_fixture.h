@@ -21,7 +21,7 @@ using ZOR::Mobile::GameModels::DTM::CharData;
 using ZOR::Mobile::GameModels::Item::ItemInfo;
 
 // A character engine over in-memory tables, as the local player's controller supplies them.
-class TestEngine : public CharLogic<ItemObject> {
+class TestEngine : public CharLogic {
 public:
     using CharLogic::RateValue;
 

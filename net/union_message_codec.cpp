@@ -26,8 +26,14 @@ std::shared_ptr<MessageCodec::IMessageData> UnionMessageCodec::Deserialize(
             const auto& formatter =
                 MessagePack::GetFormatterWithVerify<IMessageData>(options.Resolver());
             // The game's own union makes each message with its control block; a union the
-            // options replaced gives its own object.
-            if (const auto* own = dynamic_cast<const UnionFormatter*>(&formatter)) {
+            // options replaced gives its own object. The answer is kept per formatter.
+            thread_local const void* lastFormatter = nullptr;
+            thread_local const UnionFormatter* own = nullptr;
+            if (lastFormatter != &formatter) {
+                own = dynamic_cast<const UnionFormatter*>(&formatter);
+                lastFormatter = &formatter;
+            }
+            if (own != nullptr) {
                 return own->DeserializeShared(reader, options);
             }
             return std::shared_ptr<IMessageData>(formatter.Deserialize(reader, options));

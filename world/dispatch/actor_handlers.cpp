@@ -1,5 +1,7 @@
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/transform.h"
@@ -233,30 +235,37 @@ ICrowActor* PlayerHandler::CrowActorOf(std::uint16_t id) const {
 }
 
 engine::Task PlayerHandler::DropPlayer(DropPlayerDataResponse m) {
+    EnterPlayer(m);
+    co_await engine::NextFrame{};
+}
+
+void PlayerHandler::EnterPlayer(const DropPlayerDataResponse& m) {
     const std::uint16_t id = m.ClientId;
     if (id == 0 || id == NoId || id > maxPlayerClient ||
         static_cast<std::size_t>(id) > playerClientArray.size()) {
         engine::Log::Warning("DropPlayerDataResponse: client id {} is out of range; ignored.", id);
-        co_return;
+        return;
     }
     ResourcesManager* resources = ResourcesManager::instance.get();
     IActorFactory* factory = IActorFactory::Instance.get();
     if (!resources || !factory)
-        co_return;
+        return;
     const std::string name = m.Name.value_or("");
     if (ui::IHudHub* hub = ui::IHudHub::Instance.get())
-        hub->MessageFeedback("[" + std::to_string(id) + "] New Char: " + engine::EscapeMarkup(name),
+        hub->MessageFeedback(fmt::format("[{0}] New Char: {1}", id, engine::EscapeMarkup(name)),
                              "PALEGREEN");
     const engine::ObjectTemplate* body = resources->GetPlayerBodyClient(m.Class);
     if (!body)
-        co_return;
+        return;
     engine::GameObject* object = engine::Object::Instantiate(*body);
-    object->SetName(name + " - Client ID: " + std::to_string(id));
+    object->SetName(fmt::format("{0} - Client ID: {1}", name, id));
     object->transform().SetPosition(m.Position);
     Unit* unit = object->AddComponent<Unit>();
     IAvatar* avatar = factory->AddPlayerControllerClient(*object);
     object->transform().SetPosition(m.Position);
-    unit->charId = "0";
+    // Other players' record id; pushed, not assigned, past a false -Wrestrict of g++ 12 at -O3.
+    unit->charId.clear();
+    unit->charId.push_back('0');
     unit->faceType = m.FaceType;
     unit->hairType = m.HairType;
     unit->hairColorType = m.HairColorType;
@@ -269,14 +278,18 @@ engine::Task PlayerHandler::DropPlayer(DropPlayerDataResponse m) {
     if (avatar)
         avatar->Initialize(m);
     AddPlayer(*unit);
-    co_await engine::NextFrame{};
 }
 
 engine::Task PlayerHandler::DropMob(ZOR::Mobile::GameModels::DropMobData data) {
+    EnterCrow(data);
+    co_await engine::NextFrame{};
+}
+
+void PlayerHandler::EnterCrow(const ZOR::Mobile::GameModels::DropMobData& data) {
     const std::uint16_t id = data.ClientId;
     if (id >= crowsArray.size()) {
         engine::Log::Warning("DropMobResponse: crow id {} is out of range; ignored.", id);
-        co_return;
+        return;
     }
     auto* table = ZOR::Mobile::GameModels::CrowScrptTable::instance.get();
     const auto* definition =
@@ -284,12 +297,12 @@ engine::Task PlayerHandler::DropMob(ZOR::Mobile::GameModels::DropMobData data) {
     if (!definition) {
         engine::Log::Warning("DropMobResponse: no definition for {}; ignored.",
                              data.MobId.ToString());
-        co_return;
+        return;
     }
     IActorFactory* factory = IActorFactory::Instance.get();
     const engine::ObjectTemplate* skin = engine::Resources::LoadTemplate(definition->skinFile);
     if (!factory || !skin)
-        co_return;
+        return;
     engine::GameObject* body =
         engine::Object::Instantiate(*skin, data.Position, engine::Quaternion::Euler(data.Rotation));
     ResourcesManager* resources = ResourcesManager::instance.get();
@@ -316,7 +329,6 @@ engine::Task PlayerHandler::DropMob(ZOR::Mobile::GameModels::DropMobData data) {
         InstantiateUnder(resources->GetEnemyBodyEffect(), *body);
         InstantiateUnder(resources->GetEnemyGroundEffect(), *body);
     }
-    co_await engine::NextFrame{};
 }
 
 engine::Task PlayerHandler::MoveToMapTask(std::int32_t mapId, engine::Vector3 position) {

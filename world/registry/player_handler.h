@@ -125,6 +125,9 @@ private:
     engine::Task DropPlayer(
         ZOR::Mobile::Server::Shared::Models::Responses::DropPlayerDataResponse m);
     engine::Task DropMob(ZOR::Mobile::GameModels::DropMobData data);
+    void EnterPlayer(
+        const ZOR::Mobile::Server::Shared::Models::Responses::DropPlayerDataResponse& m);
+    void EnterCrow(const ZOR::Mobile::GameModels::DropMobData& data);
     engine::Task MoveToMapTask(std::int32_t mapId, engine::Vector3 position);
     engine::Task RebirthTask(ZOR::Mobile::Server::Shared::Models::Responses::RebirthResponse m);
     static bool CanAct(ZOR::Mobile::Enumerators::ActionEnums action);

@@ -14,6 +14,7 @@
 #include "ui/hud/i_hud_hub.h"
 #include "world/actors/actor_factory.h"
 #include "world/dispatch/world_screens.h"
+#include "world/maps/gate_list_component.h"
 #include "world/maps/maplist.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/resources_manager.h"
@@ -203,6 +204,8 @@ void PlayerHandler::InstallRoutes() {
     });
 
     routes_.Set<MoveToMapResponse>([this](const MoveToMapResponse& m) {
+        if (GateList* gates = GateList::instance.get())
+            gates->MoveAnswered();
         StartTask(MoveToMapTask(m.MapId.MainId, m.Position));
     });
 

@@ -18,11 +18,19 @@ const ZOR::Mobile::GameModels::Maps* Maplist::FindMapById(std::int32_t mapId) co
         engine::Log::Error("Maplist or map array is null.");
         return nullptr;
     }
+    const auto* map = FindMap(mapId);
+    if (!map)
+        engine::Log::Error("Map with ID {0} not found.", mapId);
+    return map;
+}
+
+const ZOR::Mobile::GameModels::Maps* Maplist::FindMap(std::int32_t mapId) const {
+    if (!mapList)
+        return nullptr;
     for (const auto& entry : mapList->map) {
         if (entry.MapMidSid.MainId == mapId)
             return &entry;
     }
-    engine::Log::Error("Map with ID {0} not found.", mapId);
     return nullptr;
 }
 

@@ -24,6 +24,8 @@ public:
     // The first entry whose main id equals mapId (the sub id is not compared), or none with an
     // error line.
     const ZOR::Mobile::GameModels::Maps* FindMapById(std::int32_t mapId) const;
+    // The same lookup without the log lines.
+    const ZOR::Mobile::GameModels::Maps* FindMap(std::int32_t mapId) const;
 
     // Finds the map and loads its scene; an unknown id is logged.
     void CharactorMoveToMap(std::int32_t mapId, std::int32_t gateId, bool entering,

@@ -77,6 +77,13 @@ struct Screen5k {
     }
 };
 
+// The pointer wanders over the screen, pressed two frames out of four.
+void MovePointer(InputState& in, int frame) {
+    in.SetMousePosition(
+        {static_cast<float>((frame * 37) % 1920), static_cast<float>((frame * 53) % 1080)});
+    in.SetMouseButton(0, frame % 4 < 2);
+}
+
 void BM_Layout(benchmark::State& state) {
     testing::Stepper stepper;
     Screen5k screen;
@@ -97,10 +104,7 @@ void BM_PointerRouting(benchmark::State& state) {
     auto& in = Input::state();
     int frame = 0;
     for (auto _ : state) {
-        ++frame;
-        in.SetMousePosition(
-            {static_cast<float>((frame * 37) % 1920), static_cast<float>((frame * 53) % 1080)});
-        in.SetMouseButton(0, frame % 4 < 2);
+        MovePointer(in, ++frame);
         in.BeforeUpdate();
         auto hits = es.RaycastAll(Input::mousePosition());
         benchmark::DoNotOptimize(hits);
@@ -119,10 +123,7 @@ void BM_Frame(benchmark::State& state) {
     auto& in = Input::state();
     int frame = 0;
     for (auto _ : state) {
-        ++frame;
-        in.SetMousePosition(
-            {static_cast<float>((frame * 37) % 1920), static_cast<float>((frame * 53) % 1080)});
-        in.SetMouseButton(0, frame % 4 < 2);
+        MovePointer(in, ++frame);
         stepper.Step(1.0 / 60.0);
     }
     state.counters["widgets"] = screen.widgets;

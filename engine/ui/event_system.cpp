@@ -116,7 +116,14 @@ void EventSystem::UnregisterSelectable(Selectable& s) {
     std::erase(selectables_, &s);
 }
 
+void EventSystem::EnsureLayout() {
+    // Fixed steps run before this frame's layout; what the last frame found may be gone.
+    if (layoutFrame_ != Time::frameCount())
+        RebuildLayout();
+}
+
 void EventSystem::RebuildLayout() {
+    layoutFrame_ = Time::frameCount();
     hits_.clear();
     draws_.clear();
     std::vector<Canvas*> roots;
@@ -144,7 +151,8 @@ void EventSystem::RebuildLayout() {
         std::sort(draws_.begin(), draws_.end(), bySort);
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
+    EnsureLayout();
     std::vector<RaycastResult> out;
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         if (it->rect.Contains(p))
@@ -153,11 +161,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) const {
     return out;
 }
 
-bool EventSystem::IsPointerOverGameObject() const {
+bool EventSystem::IsPointerOverGameObject() {
     return IsPointerOverGameObject(-1);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverGameObject(int pointerId) {
     Vector2 p = input_.mousePosition();
     if (pointerId >= 0) {
         auto& t = input_.touches();
@@ -167,6 +175,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
             return false;
         p = it->position;
     }
+    EnsureLayout();
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         if (it->rect.Contains(p))
             return true;

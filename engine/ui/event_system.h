@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -37,11 +38,12 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* go);
 
-    // Widgets under a screen point, topmost first.
-    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Widgets under a screen point, topmost first, as laid out in this frame (laid out first
+    // when asked before the frame's UI stage, from a fixed step).
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     // Whether the mouse (or the finger with the id) is over a widget that takes hits.
-    bool IsPointerOverGameObject() const;
-    bool IsPointerOverGameObject(int pointerId) const;
+    bool IsPointerOverGameObject();
+    bool IsPointerOverGameObject(int pointerId);
 
     // Lays out every canvas now; done at the start of each frame.
     void RebuildLayout();
@@ -94,6 +96,7 @@ private:
     void ProcessPointer(Pointer& p, Vector2 position, bool pressed, bool released, Hover hover);
     void HandleExitAndEnter(Pointer& p, GameObject* newEnter);
     void ProcessNavigation();
+    void EnsureLayout();
 
     InputState& input_;
     std::vector<Canvas*> canvases_;
@@ -103,6 +106,7 @@ private:
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
+    std::int64_t layoutFrame_ = -1;
 };
 
 }  // namespace engine

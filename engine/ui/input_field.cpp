@@ -166,6 +166,12 @@ void InputField::ActivateInputField() {
         es.SetSelectedGameObject(&gameObject());
 }
 
+void InputField::OnDisable() {
+    // A field that goes away ends its edit.
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
 void InputField::DeactivateInputField() {
     if (!focused_)
         return;
@@ -176,6 +182,13 @@ void InputField::DeactivateInputField() {
 bool InputField::HandlesEvent(EventTriggerType type) const {
     return type == EventTriggerType::UpdateSelected || type == EventTriggerType::Submit ||
            Selectable::HandlesEvent(type);
+}
+
+void InputField::OnPointerDown(PointerEventData& e) {
+    Selectable::OnPointerDown(e);
+    // Pressing a field that stayed selected after its edit ended edits it again.
+    if (e.button == InputButton::Left)
+        ActivateInputField();
 }
 
 void InputField::OnSelect(BaseEventData& e) {

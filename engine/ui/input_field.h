@@ -35,6 +35,7 @@ public:
     };
 
     void Start() override { ForceLabelUpdate(); }
+    void OnDisable() override;
 
     Ref<Label> textComponent;
     Ref<Graphic> placeholder;  // shown while the text is empty
@@ -71,6 +72,7 @@ public:
     bool IsValidChar(std::string_view character) const;
 
     bool HandlesEvent(EventTriggerType type) const override;
+    void OnPointerDown(PointerEventData& e) override;
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
     void OnUpdateSelected(BaseEventData& e) override;

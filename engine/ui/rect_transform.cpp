@@ -11,14 +11,15 @@ namespace engine {
 
 RectTransform* FindRectTransform(const GameObject& go) {
     const std::type_info& want = typeid(RectTransform);
-    // Comparing the type records by address is quick and nearly always enough; the full
-    // comparison covers records duplicated across shared objects.
-    for (auto& c : go.components()) {
-        const Component& comp = *c;
-        if (&typeid(comp) == &want && comp.isAlive())
-            return static_cast<RectTransform*>(c.get());
+    const auto& comps = go.components();
+    // Nearly always right after the transform; comparing the type records by address is
+    // quick, the full comparison covers records duplicated across shared objects.
+    if (comps.size() > 1) {
+        const Component& c = *comps[1];
+        if (&typeid(c) == &want && c.isAlive())
+            return static_cast<RectTransform*>(comps[1].get());
     }
-    for (auto& c : go.components()) {
+    for (auto& c : comps) {
         const Component& comp = *c;
         if (typeid(comp) == want && comp.isAlive())
             return static_cast<RectTransform*>(c.get());
@@ -110,6 +111,17 @@ Rect RectTransform::rect() const {
     Vector2 size;
     Compute(*this, size);
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetScreenPosition(Vector2 point) {
+    auto g = ComputeGeometry();
+    Vector2 unit = Vector2::one();
+    if (auto* p = parentRect(); p && !(canvas_ && canvas_->isRootCanvas()))
+        unit = p->ComputeGeometry().unitScale;
+    if (unit.x == 0 || unit.y == 0)
+        return;
+    Vector2 d = point - g.pivotScreen;
+    SetAnchoredPosition(anchoredPosition() + Vector2{d.x / unit.x, d.y / unit.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

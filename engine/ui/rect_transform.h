@@ -51,6 +51,11 @@ public:
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 v);
 
+    // The pivot's place on the virtual screen; setting it moves the widget there (a drag
+    // image following the pointer).
+    Vector2 screenPosition() const { return ComputeGeometry().pivotScreen; }
+    void SetScreenPosition(Vector2 point);
+
     // Own rectangle in local units around the pivot, from the parent's current size.
     Rect rect() const;
     // Sets the size on one axis, keeping the anchors.

@@ -9,7 +9,7 @@
 #include "engine/platform/http.h"
 #include "frontend/web/request_header.h"
 #include "frontend/web/response.h"
-#include "frontend/web/singleton.h"
+#include "frontend/web/web_singleton.h"
 
 namespace frontend {
 

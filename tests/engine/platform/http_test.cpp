@@ -61,6 +61,9 @@ public:
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() only ends a server that is already running.
+        while (!server.is_running())
+            std::this_thread::yield();
     }
     ~StandIn() {
         release = true;

@@ -222,6 +222,30 @@ TEST_F(EventSystemTest, AFailingListenerIsLoggedAndTheOthersStillRun) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+// Asks for the widgets under a point in each fixed step, as tap selection does.
+class FixedStepProbe : public Component {
+public:
+    std::vector<std::string> seen;
+    void FixedUpdate() override {
+        seen.clear();
+        for (auto& r : EventSystem::current().RaycastAll({50, 50}))
+            seen.push_back(r.gameObject->name());
+    }
+};
+
+TEST_F(EventSystemTest, RaycastFromAFixedStepSeesThisFrameNotDestroyedWidgets) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& a = MakeImage("a", canvas, 0, 0, 100, 100);
+    auto* probe = GameObject::Create("probe")->AddComponent<FixedStepProbe>();
+    stepper.Step(1.0 / 30);
+    EXPECT_EQ(probe->seen, Log{"a"});
+    Object::Destroy(&a.gameObject());
+    MakeImage("b", canvas, 0, 0, 100, 100);
+    stepper.Step(1.0 / 30);  // removed at the end of this frame
+    stepper.Step(1.0 / 30);
+    EXPECT_EQ(probe->seen, Log{"b"});
+}
+
 TEST_F(EventSystemTest, TouchesPressAndReleaseLikeTheMouse) {
     auto& canvas = MakeCanvas("Canvas");
     auto& a = MakeImage("a", canvas, 0, 0, 100, 100);

@@ -80,6 +80,17 @@ TEST_F(LayoutTest, ScreenPointToLocalPointAndContainment) {
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(box, {200, 150}, local));
 }
 
+TEST_F(LayoutTest, ScreenPositionPutsThePivotUnderAPoint) {
+    auto* scaler = canvas.gameObject().AddComponent<CanvasScaler>();
+    scaler->scaleFactor = 2;
+    auto& panel = MakeRect("panel", canvas, 100, 50, 300, 300);
+    auto& drag = RectTransform::Create("drag", &panel);
+    drag.SetSizeDelta({100, 100});
+    drag.SetScreenPosition({700, 400});
+    EXPECT_EQ(drag.screenPosition(), (Vector2{700, 400}));
+    ExpectRect(drag.ComputeGeometry().screen, {600, 300, 200, 200});
+}
+
 TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
     auto& row = MakeRect("row", canvas, 0, 0, 300, 100);
     auto* h = row.gameObject().AddComponent<HorizontalLayoutGroup>();

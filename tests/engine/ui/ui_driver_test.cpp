@@ -47,6 +47,10 @@ void BuildSample(Scene) {
     auto& counter = MakeRect("Counter", panel, 0, 500, 800, 50);
     counter.gameObject().AddComponent<Label>()->SetText("0");
     auto& button = MakeImage("Button", panel, 0, 0, 100, 100);
+    auto* icon = button.gameObject().GetComponent<Image>();
+    icon->sprite = "Icons/attack";
+    icon->type = Image::Type::Filled;
+    icon->SetFillAmount(1.5f);
     auto* b = button.gameObject().AddComponent<Button>();
     auto* count = counter.gameObject().GetComponent<Label>();
     b->onClick.AddListener(
@@ -81,6 +85,8 @@ TEST_F(UiDriverTest, FindsWidgetsByPathAndReadsThem) {
     EXPECT_TRUE(ui.IsShown("Canvas/Panel/Button"));
     EXPECT_FALSE(ui.IsShown("Hidden/Inside"));
     EXPECT_TRUE(ui.IsInteractable("Canvas/Panel/Button"));
+    EXPECT_EQ(ui.ImageSprite("Canvas/Panel/Button"), "Icons/attack");
+    EXPECT_FLOAT_EQ(ui.FillAmount("Canvas/Panel/Button"), 1);
     EXPECT_THROW(ui.LabelText("Canvas/Panel/Button"), std::runtime_error);
 }
 

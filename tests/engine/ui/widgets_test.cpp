@@ -107,6 +107,13 @@ TEST_F(WidgetsTest, PasswordShowsAsterisksAndReturnEndsTheEdit) {
     EXPECT_EQ(f.text(), "s3cret");
     f.SetContentType(InputField::ContentType::Standard);
     EXPECT_EQ(ui.LabelText("Canvas/pass/Text"), "s3cret");
+
+    ui.Tap("Canvas/pass");
+    EXPECT_TRUE(f.isFocused());
+    f.gameObject().SetActive(false);
+    EXPECT_FALSE(f.isFocused());
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), nullptr);
 }
 
 TEST_F(WidgetsTest, ToggleGroupKeepsOneOn) {

@@ -9,9 +9,11 @@
 #include "frontend/data/character_select_data_so.h"
 #include "models/assets/crow_scrpt_table.h"
 #include "models/enums/enum_names.h"
+#include "models/helpers/item_helper.h"
 #include "protocol/messages/messages.h"
 #include "ui/chat/i_head_chat_display.h"
 #include "ui/hud/i_hud_hub.h"
+#include "ui/looks/i_player_equipment_client.h"
 #include "world/actors/actor_factory.h"
 #include "world/dispatch/world_screens.h"
 #include "world/maps/gate_list_component.h"
@@ -278,9 +280,33 @@ void PlayerHandler::EnterPlayer(const DropPlayerDataResponse& m) {
     unit->school = static_cast<std::int16_t>(m.School);
     unit->isPlayersUnit = false;
     unit->self = engine::Ref<engine::GameObject>(object);
+    if (auto* look = object->GetComponent<ui::IPlayerEquipmentClient>())
+        DressAvatar(*look, m);
     if (avatar)
         avatar->Initialize(m);
     AddPlayer(*unit);
+}
+
+void PlayerHandler::DressAvatar(ui::IPlayerEquipmentClient& look, const DropPlayerDataResponse& m) {
+    using ZOR::Mobile::Enumerators::SimpleSlotEnum;
+    look.Initialize();
+    if (!m.EquippedItems)
+        return;
+    const auto& pieces = *m.EquippedItems;
+    // Only the seven equipment positions exist; the position, not the record, picks the piece.
+    constexpr std::size_t kPositions = static_cast<std::size_t>(SimpleSlotEnum::Size);
+    if (pieces.size() > kPositions)
+        engine::Log::Warning(
+            "DropPlayerDataResponse: {} equipped items for {} positions; the rest "
+            "are ignored.",
+            pieces.size(), kPositions);
+    for (std::size_t k = 0; k < pieces.size() && k < kPositions; ++k) {
+        if (!pieces[k])
+            continue;
+        look.OnEquipItem(ZOR::Mobile::Helper::ItemHelper::GetWearPositionBySimpleSlot(
+                             static_cast<SimpleSlotEnum>(k)),
+                         *pieces[k]);
+    }
 }
 
 engine::Task PlayerHandler::DropMob(ZOR::Mobile::GameModels::DropMobData data) {

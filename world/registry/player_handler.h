@@ -28,6 +28,10 @@ namespace frontend {
 class CharacterSelectDataSO;
 }
 
+namespace ui {
+class IPlayerEquipmentClient;
+}
+
 namespace world {
 
 // The registry of everything the server has put into view, and the fixed-step pump that applies
@@ -126,6 +130,9 @@ private:
         ZOR::Mobile::Server::Shared::Models::Responses::DropPlayerDataResponse m);
     engine::Task DropMob(ZOR::Mobile::GameModels::DropMobData data);
     void EnterPlayer(
+        const ZOR::Mobile::Server::Shared::Models::Responses::DropPlayerDataResponse& m);
+    static void DressAvatar(
+        ui::IPlayerEquipmentClient& look,
         const ZOR::Mobile::Server::Shared::Models::Responses::DropPlayerDataResponse& m);
     void EnterCrow(const ZOR::Mobile::GameModels::DropMobData& data);
     engine::Task MoveToMapTask(std::int32_t mapId, engine::Vector3 position);

@@ -7,6 +7,7 @@
 
 #include "protocol/messages/messages.h"
 #include "tests/client/world/world_fixture.h"
+#include "ui/looks/i_player_equipment_client.h"
 
 namespace {
 
@@ -130,6 +131,43 @@ TEST_F(Dispatch, PlayersDropInAndOut) {
     DisconnectResponse out(2);
     Feed(out);
     EXPECT_EQ(handler->GetPlayer(2), nullptr);
+}
+
+class RecordingLook : public engine::Component, public ui::IPlayerEquipmentClient {
+public:
+    std::vector<std::string> dressed;
+    void Initialize() override { dressed.push_back("init"); }
+    void OnEquipItem(ZOR::Mobile::Enumerators::WearPositionEnum position,
+                     const ZOR::Mobile::GameModels::ItemClient& item) override {
+        dressed.push_back(std::to_string(static_cast<int>(position)) + ":" +
+                          std::to_string(item.ItemId.MainId));
+    }
+};
+
+TEST_F(Dispatch, OnlyTheSevenEquipmentPositionsAreDressed) {
+    engine::Resources::RegisterTemplate(
+        "Prefabs/m_playerClient",
+        engine::ObjectTemplate("m_playerClient",
+                               [](engine::GameObject& o) { o.AddComponent<RecordingLook>(); }));
+    DropPlayerDataResponse in;
+    in.ClientId = 2;
+    in.Class = CharacterClassEnum::BrawlerMale;
+    in.EquippedItems.emplace();
+    for (std::uint16_t k = 0; k < 9; ++k) {
+        ZOR::Mobile::GameModels::ItemClient piece;
+        piece.ItemId = {static_cast<std::uint16_t>(100 + k), 0};
+        in.EquippedItems->push_back(k == 3 ? std::nullopt : std::optional(piece));
+    }
+    Feed(in);
+    engine::Resources::RegisterTemplate("Prefabs/m_playerClient",
+                                        engine::ObjectTemplate("m_playerClient", nullptr));
+    world::Unit* unit = handler->GetPlayer(2);
+    ASSERT_NE(unit, nullptr);
+    const auto& dressed = unit->GetComponent<RecordingLook>()->dressed;
+    ASSERT_EQ(dressed.size(), 7u);  // init and positions 0 to 6 but the empty one
+    EXPECT_EQ(dressed[0], "init");
+    EXPECT_EQ(dressed[6].substr(dressed[6].find(':')), ":106");
+    EXPECT_TRUE(log.Contains("9 equipped items for 7 positions"));
 }
 
 TEST_F(Dispatch, ADropInBeyondTheArrayIsIgnored) {

@@ -70,17 +70,20 @@ TEST_F(Registry, OutOfRangeIdsAreLoggedAndIgnored) {
 }
 
 TEST_F(Registry, ACrowRemovingItselfAndItsNeighbourDoesNotBreakTheWalk) {
-    auto* first = AddCrow(1);
-    auto* second = AddCrow(2);
-    auto* third = AddCrow(3);
+    // The actors are gone after the step: their calls are counted here.
+    int moves[4] = {};
+    for (std::uint16_t id = 1; id <= 3; ++id)
+        AddCrow(id)->onFrameMove = [&moves, id] { ++moves[id]; };
+    auto* first = handler->GetCrow(1)->GetComponent<doubles::RecordingCrow>();
     first->onFrameMove = [&] {
+        ++moves[1];
         handler->RemoveCrow(1);
         handler->RemoveCrow(2);
     };
     stepper.Step();
-    EXPECT_EQ(first->frameMoves, 1);
-    EXPECT_EQ(second->frameMoves, 0);
-    EXPECT_EQ(third->frameMoves, 1);
+    EXPECT_EQ(moves[1], 1);
+    EXPECT_EQ(moves[2], 0);
+    EXPECT_EQ(moves[3], 1);
     EXPECT_EQ(handler->CrowListCount(), 1u);
     EXPECT_EQ(handler->GetCrow(2), nullptr);
 }

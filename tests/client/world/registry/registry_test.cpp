@@ -148,6 +148,25 @@ TEST_F(Registry, MovementPassMovesOthersAndLandsExactly) {
     EXPECT_EQ(other->GetPosition(), (engine::Vector3{1, 0, 0}));
 }
 
+TEST_F(Registry, MovementPassEndsAtAUnitWithoutAvatarAndLogsIt) {
+    AddOwn();
+    auto* moved = AddAvatar(2, {0, 0, 0});
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<world::Unit>();
+    bare->unitID = 3;
+    handler->AddPlayer(*bare);
+    auto* held = AddAvatar(4, {0, 0, 0});
+    for (auto* avatar : {moved, held}) {
+        avatar->movement.Action = ActionEnums::GLAT_MOVE;
+        avatar->movement.WalkVelocity = 1;
+        avatar->movement.StateMove = 1;
+        avatar->movement.target = {5, 0, 0};
+    }
+    handler->UpdatePlayerClientMovement(1.0f);
+    EXPECT_EQ(moved->GetPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(held->GetPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_TRUE(log.Contains("Object reference not set"));
+}
+
 TEST_F(Registry, MovementPassWithOnlyTheOwnUnitDoesNothing) {
     auto* own = AddOwn({2, 0, 0});
     handler->UpdatePlayerClientMovement(1.0f);

@@ -193,18 +193,19 @@ void Client::StartNetworkThreads() {
 
     // Worker thread only, like the pool; ends with the connection's read loop.
     auto decodeFailures = std::make_shared<net::RepeatedLineLog>();
+    // The messages of one read, handed to the main thread together when the read is done.
+    auto received = std::make_shared<std::vector<ThreadManager::Call>>();
 
     TcpConnection::Events events;
-    events.onPayload = [pool, codec, decodeFailures](std::span<const std::uint8_t> payload) {
+    events.onPayload = [pool, codec, decodeFailures,
+                        received](std::span<const std::uint8_t> payload) {
         auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
         std::copy(payload.begin(), payload.end(), array->begin());
         try {
             if (!codec)
                 throw std::logic_error("No message codec is set.");
-            if (std::shared_ptr<IMessageData> message = codec->Deserialize(*array)) {
-                ThreadManager::ExecuteOnMainThread(
-                    [message = std::move(message)] { Client::OnMessageReceived(message); });
-            }
+            if (std::shared_ptr<IMessageData> message = codec->Deserialize(*array))
+                received->push_back({&DeliverReceived, std::move(message)});
         } catch (const std::exception& e) {
             decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
                                               "bytes! Cannot deserialize the message. Error: ") +
@@ -212,6 +213,7 @@ void Client::StartNetworkThreads() {
         }
         pool->ReturnArray(std::move(array));
     };
+    events.onReadDone = [received] { ThreadManager::ExecuteOnMainThread(*received); };
     events.onLost = [owner, weakConnection] {
         ThreadManager::ExecuteOnMainThread([owner, weakConnection] {
             if (Client* client = owner.get())
@@ -290,6 +292,11 @@ bool Client::IsDispatched(EventTypesEnum type) {
     const auto key = static_cast<std::int32_t>(type);
     return key >= 0 && key < static_cast<std::int32_t>(kDispatched.size()) &&
            kDispatched[static_cast<std::size_t>(key)];
+}
+
+void Client::DeliverReceived(const std::shared_ptr<void>& message) {
+    // Only messages are queued with this function.
+    OnMessageReceived(std::static_pointer_cast<IMessageData>(message));
 }
 
 void Client::OnMessageReceived(const std::shared_ptr<IMessageData>& message) {

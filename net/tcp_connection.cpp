@@ -127,6 +127,8 @@ void TcpConnection::MsgReadCallback(const std::error_code& error, std::size_t by
     try {
         cutter_.ProcessReceivedData(static_cast<std::int32_t>(bytesRead), events_.onPayload);
     } catch (const FrameTooLongError& e) {
+        // The payloads cut before the bad frame go first.
+        ReadDone();
         Lost(
             std::string("ProcessReceivedData() - Protocol error, closing the connection. Error: ") +
             e.what());
@@ -137,7 +139,13 @@ void TcpConnection::MsgReadCallback(const std::error_code& error, std::size_t by
                 "MsgReadCallback() - There is a problem while receiving a message. Error: ") +
             e.what());
     }
+    ReadDone();
     ReceivingMethod();
+}
+
+void TcpConnection::ReadDone() {
+    if (events_.onReadDone)
+        events_.onReadDone();
 }
 
 void TcpConnection::Write(std::vector<std::uint8_t> bytes) {

@@ -28,6 +28,8 @@ public:
     struct Events {
         // Worker thread: each complete payload, in stream order. Must not throw.
         FrameCutter::PayloadHandler onPayload;
+        // Worker thread, optional: after the payloads of each read went to onPayload.
+        std::function<void()> onReadDone;
         // Worker thread: once, when the server closed the connection or a read or write failed
         // (the line saying why is already logged and the socket closed).
         std::function<void()> onLost;
@@ -72,6 +74,7 @@ public:
 private:
     void ReceivingMethod();
     void MsgReadCallback(const std::error_code& error, std::size_t bytesRead);
+    void ReadDone();
     void WriteNext();
     void SendCallback(const std::error_code& error);
     void Lost(const std::string& line);

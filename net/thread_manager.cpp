@@ -12,13 +12,13 @@ std::mutex& ThreadManager::QueueLock() {
     return lock;
 }
 
-std::vector<ThreadManager::Action>& ThreadManager::executeOnMainThread() {
-    static std::vector<Action> queue;
+std::vector<ThreadManager::Queued>& ThreadManager::executeOnMainThread() {
+    static std::vector<Queued> queue;
     return queue;
 }
 
-std::vector<ThreadManager::Action>& ThreadManager::executeCopiedOnMainThread() {
-    static std::vector<Action> copied;
+std::vector<ThreadManager::Queued>& ThreadManager::executeCopiedOnMainThread() {
+    static std::vector<Queued> copied;
     return copied;
 }
 
@@ -28,8 +28,23 @@ void ThreadManager::ExecuteOnMainThread(Action action) {
         return;
     }
     std::lock_guard guard(QueueLock());
-    executeOnMainThread().push_back(std::move(action));
+    executeOnMainThread().push_back(Queued{std::move(action), {}});
     actionToExecuteOnMainThread.store(true, std::memory_order_release);
+}
+
+void ThreadManager::ExecuteOnMainThread(std::vector<Call>& calls) {
+    if (calls.empty())
+        return;
+    {
+        std::lock_guard guard(QueueLock());
+        auto& queue = executeOnMainThread();
+        for (Call& call : calls) {
+            if (call.function != nullptr)
+                queue.push_back(Queued{{}, std::move(call)});
+        }
+        actionToExecuteOnMainThread.store(true, std::memory_order_release);
+    }
+    calls.clear();
 }
 
 void ThreadManager::UpdateMain() {
@@ -52,9 +67,12 @@ void ThreadManager::UpdateMain() {
         copied.swap(queue);
         actionToExecuteOnMainThread.store(false, std::memory_order_release);
     }
-    for (auto& action : copied) {
+    for (auto& queued : copied) {
         try {
-            action();
+            if (queued.call.function != nullptr)
+                queued.call.function(queued.call.argument);
+            else
+                queued.action();
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("UpdateMain() - A queued action failed. Error: ") +
                                e.what());

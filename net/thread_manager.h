@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,8 +18,17 @@ class ThreadManager : public engine::Component {
 public:
     using Action = std::function<void()>;
 
+    // A queued call that needs no allocation of its own: function(argument) on the main thread.
+    struct Call {
+        void (*function)(const std::shared_ptr<void>& argument) = nullptr;
+        std::shared_ptr<void> argument;
+    };
+
     // Any thread. A missing action is logged and not queued.
     static void ExecuteOnMainThread(Action action);
+    // Any thread. Queues every call of the batch in its order, taking the lock once, and leaves
+    // the batch empty (its storage kept for the next one).
+    static void ExecuteOnMainThread(std::vector<Call>& calls);
     // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
     // next run. A failing action is logged and the rest of the run still goes on. A call from
     // inside a running action does nothing.
@@ -29,9 +39,15 @@ public:
     static inline engine::Ref<ThreadManager> instance;
 
 private:
+    // An action, or a call when its function is set.
+    struct Queued {
+        Action action;
+        Call call;
+    };
+
     static std::mutex& QueueLock();
-    static std::vector<Action>& executeOnMainThread();
-    static std::vector<Action>& executeCopiedOnMainThread();
+    static std::vector<Queued>& executeOnMainThread();
+    static std::vector<Queued>& executeCopiedOnMainThread();
     static inline std::atomic<bool> actionToExecuteOnMainThread{false};
     // Main thread only: a run is under way.
     static inline bool running_ = false;

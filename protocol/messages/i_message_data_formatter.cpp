@@ -3,10 +3,10 @@
 #include <array>
 
 #include "protocol/messages/messages.h"
-#include "protocol/msgpack/formatter_lookup.h"
 #include "protocol/msgpack/invalid_operation_exception.h"
 #include "protocol/msgpack/message_pack_security.h"
 #include "protocol/msgpack/message_pack_serializer_options.h"
+#include "protocol/msgpack/record_formatter.h"
 
 namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface {
 
@@ -21,35 +21,59 @@ struct Jump {
     void (*Serialize)(MessagePackWriter&, const IMessageData&, const MessagePackSerializerOptions&);
     std::unique_ptr<IMessageData> (*Deserialize)(MessagePackReader&,
                                                  const MessagePackSerializerOptions&);
+    std::shared_ptr<IMessageData> (*DeserializeShared)(MessagePackReader&,
+                                                       const MessagePackSerializerOptions&);
 };
 
 template <typename T>
 void SerializeBody(MessagePackWriter& writer, const IMessageData& value,
                    const MessagePackSerializerOptions& options) {
-    GetFormatterWithVerify<T>(options.Resolver())
-        .Serialize(writer, static_cast<const T&>(value), options);
+    RecordFormatter<T>::Write(writer, static_cast<const T&>(value), options);
 }
 
-template <typename T>
-std::unique_ptr<IMessageData> DeserializeBody(MessagePackReader& reader,
-                                              const MessagePackSerializerOptions& options) {
+template <typename T, typename Pointer>
+Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOptions& options) {
     // A nil body is no message, not a new one.
     if (reader.TryReadNil()) {
         return nullptr;
     }
-    return std::make_unique<T>(
-        GetFormatterWithVerify<T>(options.Resolver()).Deserialize(reader, options));
+    if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
+        // The message and its control block in one allocation.
+        return std::make_shared<T>(RecordFormatter<T>::ReadNew(reader, options));
+    } else {
+        return std::make_unique<T>(RecordFormatter<T>::ReadNew(reader, options));
+    }
 }
 
 template <typename T>
 Jump JumpOf() {
     return {typeid(T), static_cast<std::int32_t>(T::MessageType), &SerializeBody<T>,
-            &DeserializeBody<T>};
+            &DeserializeBody<T, std::unique_ptr<IMessageData>>,
+            &DeserializeBody<T, std::shared_ptr<IMessageData>>};
 }
 
+using ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount;
+
+// The table's keys run densely from 1, so a key finds its class by index.
+constexpr bool KeysAreDense() {
+    constexpr std::int32_t keys[] = {
+#define ZOR_UNION_KEY(name, value, ns, kind, map) value,
+        ZOR_MESSAGE_TYPES(ZOR_UNION_KEY)
+#undef ZOR_UNION_KEY
+    };
+    std::int32_t expected = 1;
+    for (const std::int32_t key : keys) {
+        if (key != expected++) {
+            return false;
+        }
+    }
+    return expected - 1 == MessageTypeCount;
+}
+static_assert(KeysAreDense(), "message keys must run from 1 without gaps");
+
 // Index = key - 1.
-const std::array<Jump, ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount>& Jumps() {
-    static const std::array<Jump, ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount> jumps{{
+const std::array<Jump, MessageTypeCount>& Jumps() {
+    static const std::array<Jump, MessageTypeCount> jumps{{
 #define ZOR_UNION_JUMP(name, value, ns, kind, map) JumpOf<Models::ns::name>(),
         ZOR_MESSAGE_TYPES(ZOR_UNION_JUMP)
 #undef ZOR_UNION_JUMP
@@ -57,18 +81,37 @@ const std::array<Jump, ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount>& 
     return jumps;
 }
 
+// The jump of a key, or nothing for a key without a class.
+const Jump* JumpOfKey(std::int32_t key) {
+    if (key < 1 || key > MessageTypeCount) {
+        return nullptr;
+    }
+    return &Jumps()[static_cast<std::size_t>(key - 1)];
+}
+
+// The union's array and key around the body that readBody(jump) reads.
+template <typename Pointer, typename ReadBody>
+Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
+                  ReadBody readBody) {
+    if (reader.TryReadNil()) {
+        return nullptr;
+    }
+    if (reader.ReadArrayHeader() != 2) {
+        throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
+    }
+    DepthScope depth(reader, options);
+    const auto key = reader.ReadInteger<std::int32_t>();
+    const Jump* jump = JumpOfKey(key);
+    if (jump == nullptr) {
+        reader.Skip();
+        return nullptr;
+    }
+    return readBody(*jump)(reader, options);
+}
+
 }  // namespace
 
-IMessageDataFormatter::IMessageDataFormatter() {
-    const auto& jumps = Jumps();
-    typeToKeyAndJumpMap.reserve(jumps.size());
-    keyToJumpMap.reserve(jumps.size());
-    for (std::size_t i = 0; i < jumps.size(); ++i) {
-        const auto jump = static_cast<std::int32_t>(i);
-        typeToKeyAndJumpMap.emplace(jumps[i].Type, std::pair{jumps[i].Key, jump});
-        keyToJumpMap.emplace(jumps[i].Key, jump);
-    }
-}
+IMessageDataFormatter::IMessageDataFormatter() = default;
 
 void IMessageDataFormatter::Serialize(MessagePackWriter& writer, const IMessageData* value,
                                       const MessagePackSerializerOptions& options) const {
@@ -76,32 +119,27 @@ void IMessageDataFormatter::Serialize(MessagePackWriter& writer, const IMessageD
         writer.WriteNil();
         return;
     }
-    const auto found = typeToKeyAndJumpMap.find(typeid(*value));
-    if (found == typeToKeyAndJumpMap.end()) {
+    // Type() names the row; only the row's own class travels under its key.
+    const Jump* jump = JumpOfKey(static_cast<std::int32_t>(value->Type()));
+    if (jump == nullptr || jump->Type != typeid(*value)) {
         writer.WriteNil();
         return;
     }
     writer.WriteArrayHeader(2);
-    writer.WriteInt32(found->second.first);
-    Jumps()[static_cast<std::size_t>(found->second.second)].Serialize(writer, *value, options);
+    writer.WriteInt32(jump->Key);
+    jump->Serialize(writer, *value, options);
 }
 
 std::unique_ptr<IMessageData> IMessageDataFormatter::Deserialize(
     MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
-    if (reader.TryReadNil()) {
-        return nullptr;
-    }
-    if (reader.ReadArrayHeader() != 2) {
-        throw InvalidOperationException(InvalidUnionText);
-    }
-    DepthScope depth(reader, options);
-    const auto key = reader.ReadInteger<std::int32_t>();
-    const auto found = keyToJumpMap.find(key);
-    if (found == keyToJumpMap.end()) {
-        reader.Skip();
-        return nullptr;
-    }
-    return Jumps()[static_cast<std::size_t>(found->second)].Deserialize(reader, options);
+    return ReadUnion<std::unique_ptr<IMessageData>>(
+        reader, options, [](const Jump& jump) { return jump.Deserialize; });
+}
+
+std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeShared(
+    MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
+    return ReadUnion<std::shared_ptr<IMessageData>>(
+        reader, options, [](const Jump& jump) { return jump.DeserializeShared; });
 }
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

@@ -2,9 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
-#include <utility>
 
 #include "protocol/messages/i_message_data.h"
 #include "protocol/msgpack/message_pack_formatter.h"
@@ -29,11 +26,9 @@ public:
     // Nothing for nil and for a key without a class (whose body is skipped).
     std::unique_ptr<IMessageData> Deserialize(
         MessagePackReader& reader, const MessagePackSerializerOptions& options) const override;
-
-private:
-    // Filled once; read by every thread afterwards.
-    std::unordered_map<std::type_index, std::pair<std::int32_t, std::int32_t>> typeToKeyAndJumpMap;
-    std::unordered_map<std::int32_t, std::int32_t> keyToJumpMap;
+    // The same message, made together with its shared control block.
+    std::shared_ptr<IMessageData> DeserializeShared(
+        MessagePackReader& reader, const MessagePackSerializerOptions& options) const;
 };
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "protocol/formatters/shared_records_wire.h"
 #include "protocol/messages/enums/chat_type.h"
 #include "protocol/messages/enums/response_statuses.h"
 #include "protocol/messages/i_message_data.h"

@@ -15,10 +15,17 @@ class FloatArrayFormatter final : public IMessagePackFormatter<T> {
 public:
     void Serialize(MessagePackWriter& writer, const T& value,
                    const MessagePackSerializerOptions&) const override {
+        Write(writer, value);
+    }
+    T Deserialize(MessagePackReader& reader, const MessagePackSerializerOptions&) const override {
+        return Read(reader);
+    }
+
+    static void Write(MessagePackWriter& writer, const T& value) {
         writer.WriteArrayHeader(N);
         (writer.Write(value.*Fields), ...);
     }
-    T Deserialize(MessagePackReader& reader, const MessagePackSerializerOptions&) const override {
+    static T Read(MessagePackReader& reader) {
         if (reader.IsNil()) {
             throw InvalidOperationException("typecode is null, struct not supported");
         }
@@ -51,5 +58,12 @@ using QuaternionFormatter =
                         &engine::Quaternion::z, &engine::Quaternion::w>;
 using ColorFormatter = FloatArrayFormatter<engine::Color, 4, &engine::Color::r, &engine::Color::g,
                                            &engine::Color::b, &engine::Color::a>;
+
+// The one form of each math type, for members bound at compile time (declared, never defined).
+Vector2Formatter FloatArrayFormOf(const engine::Vector2*);
+Vector3Formatter FloatArrayFormOf(const engine::Vector3*);
+Vector4Formatter FloatArrayFormOf(const engine::Vector4*);
+QuaternionFormatter FloatArrayFormOf(const engine::Quaternion*);
+ColorFormatter FloatArrayFormOf(const engine::Color*);
 
 }  // namespace MessagePack::Formatters

@@ -123,12 +123,12 @@ void Lz4Envelope::WriteBlock(std::vector<std::uint8_t>& output,
 }
 
 bool Lz4Envelope::IsCompressed(std::span<const std::uint8_t> input) {
-    return Examine(input) != Form::Plain;
+    return MayBeCompressed(input) && Examine(input) != Form::Plain;
 }
 
 bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
                                 std::vector<std::uint8_t>& output) {
-    const Form form = Examine(input);
+    const Form form = MayBeCompressed(input) ? Examine(input) : Form::Plain;
     if (form == Form::Plain) {
         return false;
     }

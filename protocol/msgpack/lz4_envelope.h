@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "protocol/msgpack/message_pack_code.h"
+
 namespace MessagePack {
 
 // The LZ4 forms a whole payload may travel in: the block array (an array whose first element is
@@ -30,6 +32,33 @@ public:
 
     // Whether the input begins with either form (nothing is decompressed).
     static bool IsCompressed(std::span<const std::uint8_t> input);
+
+    // False when the first bytes rule both forms out: neither an extension nor an array whose
+    // first element is one. Inline, so plain payloads pay a byte test or two.
+    static bool MayBeCompressed(std::span<const std::uint8_t> input) {
+        if (input.empty()) {
+            return false;
+        }
+        const std::uint8_t code = input[0];
+        if (IsExtensionCode(code)) {
+            return true;
+        }
+        std::size_t header = 0;
+        if (code >= MessagePackCode::MinFixArray && code <= MessagePackCode::MaxFixArray) {
+            header = 1;
+        } else if (code == MessagePackCode::Array16) {
+            header = 3;
+        } else if (code == MessagePackCode::Array32) {
+            header = 5;
+        }
+        return header != 0 && input.size() > header && IsExtensionCode(input[header]);
+    }
+
+private:
+    static bool IsExtensionCode(std::uint8_t code) {
+        return (code >= MessagePackCode::Ext8 && code <= MessagePackCode::Ext32) ||
+               (code >= MessagePackCode::FixExt1 && code <= MessagePackCode::FixExt16);
+    }
 };
 
 }  // namespace MessagePack

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "protocol/msgpack/described_object.h"
 #include "protocol/msgpack/value_codec.h"
 
 namespace MessagePack {
@@ -100,14 +101,7 @@ constexpr ObjectDescription<T, Keys...> Object(Keys... keys) {
     return {std::tuple<Keys...>{keys...}};
 }
 
-// A record is described by a constexpr function MessagePackKeys(const R*) beside it, found by
-// argument-dependent lookup, that returns its Object<R>(...).
-template <typename T>
-concept DescribedObject = requires {
-    MessagePackKeys(static_cast<const T*>(nullptr));
-};
-
-template <DescribedObject T>
-inline constexpr auto DescriptionOf = MessagePackKeys(static_cast<const T*>(nullptr));
-
 }  // namespace MessagePack
+
+// Members of described records are read and written by RecordFormatter directly.
+#include "protocol/msgpack/record_formatter.h"

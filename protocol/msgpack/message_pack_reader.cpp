@@ -35,7 +35,7 @@ void MessagePackReader::ThrowOverflow() {
     throw std::overflow_error("The MessagePack integer does not fit the target type.");
 }
 
-std::uint32_t MessagePackReader::ReadArrayHeader() {
+std::uint32_t MessagePackReader::ReadLongArrayHeader() {
     const std::uint8_t code = NextCode();
     std::uint32_t count = 0;
     if (code >= MessagePackCode::MinFixArray && code <= MessagePackCode::MaxFixArray) {
@@ -73,7 +73,7 @@ std::uint32_t MessagePackReader::ReadMapHeader() {
     return count;
 }
 
-float MessagePackReader::ReadSingle() {
+float MessagePackReader::ReadOtherSingle() {
     const std::uint8_t code = NextCode();
     if (code == MessagePackCode::Float32) {
         return std::bit_cast<float>(Load32());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,7 +62,21 @@ public:
     }
 
     // The count is refused when fewer bytes remain than elements (each takes at least one).
-    std::uint32_t ReadArrayHeader();
+    [[gnu::always_inline]] std::uint32_t ReadArrayHeader() {
+        // The fix array, inline; the longer headers out of line.
+        if (position_ < bytes_.size()) {
+            const std::uint8_t code = bytes_[position_];
+            if (code >= MessagePackCode::MinFixArray && code <= MessagePackCode::MaxFixArray) {
+                const std::uint32_t count = code & 0x0fu;
+                if (count >= bytes_.size() - position_) {
+                    ThrowNotEnoughBytes();
+                }
+                ++position_;
+                return count;
+            }
+        }
+        return ReadLongArrayHeader();
+    }
     std::uint32_t ReadMapHeader();
 
     bool ReadBoolean() {
@@ -75,7 +90,27 @@ public:
 
     // Any integer form whose value T holds; otherwise the overflow error.
     template <typename T>
-    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T ReadInteger() {
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>) [[gnu::always_inline]] T
+        ReadInteger() {
+        // The forms small ids and counts travel in, inline; every other form out of line.
+        if (Remaining() >= 3) {
+            const std::uint8_t* p = bytes_.data() + position_;
+            if (p[0] <= MessagePackCode::MaxFixInt && std::numeric_limits<T>::max() >= 127) {
+                ++position_;
+                return static_cast<T>(p[0]);
+            }
+            if constexpr (std::numeric_limits<T>::max() >= 0xffff) {
+                if (p[0] == MessagePackCode::UInt16) {
+                    position_ += 3;
+                    return static_cast<T>((p[1] << 8) | p[2]);
+                }
+            }
+        }
+        return ReadAnyInteger<T>();
+    }
+
+    template <typename T>
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T ReadAnyInteger() {
         const std::uint8_t code = NextCode();
         if (code <= MessagePackCode::MaxFixInt) {
             ++position_;
@@ -142,7 +177,14 @@ public:
     }
 
     // Float 32, float 64 (narrowed) or any integer form (converted).
-    float ReadSingle();
+    [[gnu::always_inline]] float ReadSingle() {
+        if (Remaining() >= 5 && bytes_[position_] == MessagePackCode::Float32) {
+            const std::uint32_t bits = Big32(bytes_.data() + position_ + 1);
+            position_ += 5;
+            return std::bit_cast<float>(bits);
+        }
+        return ReadOtherSingle();
+    }
     double ReadDouble();
 
     // A string's UTF-8 bytes as a view into the input; none for nil.
@@ -207,6 +249,8 @@ private:
         negative = value < 0;
         magnitude = static_cast<std::uint64_t>(value);
     }
+    std::uint32_t ReadLongArrayHeader();
+    float ReadOtherSingle();
     // Length of a string, bin or ext header at the current code, consuming the header.
     std::uint32_t ReadLengthAfterCode(std::size_t lengthBytes);
 

@@ -3,22 +3,13 @@
 #include <string>
 
 #include "protocol/msgpack/message_pack_serialization_exception.h"
-#include "protocol/msgpack/message_pack_serializer_options.h"
 
 namespace MessagePack {
 
-void MessagePackSecurity::DepthStep(MessagePackReader& reader) const {
-    if (reader.Depth >= MaximumObjectGraphDepth) {
-        throw MessagePackSerializationException(
-            "This msgpack sequence has an object graph that exceeds the maximum depth allowed of " +
-            std::to_string(MaximumObjectGraphDepth) + ".");
-    }
-    ++reader.Depth;
-}
-
-DepthScope::DepthScope(MessagePackReader& reader, const MessagePackSerializerOptions& options)
-    : reader_(reader) {
-    options.Security().DepthStep(reader);
+void MessagePackSecurity::ThrowTooDeep() const {
+    throw MessagePackSerializationException(
+        "This msgpack sequence has an object graph that exceeds the maximum depth allowed of " +
+        std::to_string(MaximumObjectGraphDepth) + ".");
 }
 
 }  // namespace MessagePack

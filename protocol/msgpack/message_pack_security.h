@@ -26,7 +26,15 @@ public:
     }
 
     // Raises the reader's depth by one, refusing to go beyond the limit.
-    void DepthStep(MessagePackReader& reader) const;
+    void DepthStep(MessagePackReader& reader) const {
+        if (reader.Depth >= MaximumObjectGraphDepth) [[unlikely]] {
+            ThrowTooDeep();
+        }
+        ++reader.Depth;
+    }
+
+private:
+    [[noreturn]] void ThrowTooDeep() const;
 };
 
 inline constexpr MessagePackSecurity MessagePackSecurity::TrustedData{};
@@ -36,7 +44,8 @@ class MessagePackSerializerOptions;
 // Steps the depth for one value and restores it when the value is done.
 class DepthScope {
 public:
-    DepthScope(MessagePackReader& reader, const MessagePackSerializerOptions& options);
+    // Defined beside the options, which every reader of nested values includes.
+    inline DepthScope(MessagePackReader& reader, const MessagePackSerializerOptions& options);
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
     ~DepthScope() { --reader_.Depth; }

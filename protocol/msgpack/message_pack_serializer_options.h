@@ -68,4 +68,10 @@ private:
     SequencePool* pool_ = &SequencePool::Shared();
 };
 
+inline DepthScope::DepthScope(MessagePackReader& reader,
+                              const MessagePackSerializerOptions& options)
+    : reader_(reader) {
+    options.Security().DepthStep(reader);
+}
+
 }  // namespace MessagePack

@@ -8,7 +8,9 @@ namespace MessagePack {
 void MessagePackWriter::Grow(std::size_t count) {
     // Doubling what was written keeps the zero-filling of vector::resize small.
     const std::size_t needed = position_ + count;
-    output_->resize(std::max({needed, output_->size() * 2, std::size_t{64}}));
+    output_->resize(std::max({needed, size_ * 2, std::size_t{64}}));
+    data_ = output_->data();
+    size_ = output_->size();
 }
 
 void MessagePackWriter::WriteBinHeader(std::uint32_t length) {

@@ -18,7 +18,7 @@ namespace MessagePack {
 class MessagePackWriter {
 public:
     explicit MessagePackWriter(std::vector<std::uint8_t>& output)
-        : output_(&output), position_(output.size()) {}
+        : output_(&output), data_(output.data()), size_(output.size()), position_(output.size()) {}
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
     ~MessagePackWriter() { Flush(); }
@@ -26,7 +26,11 @@ public:
     // Old-spec mode: no str 8 header, byte strings written as strings.
     bool OldSpec = false;
 
-    void Flush() { output_->resize(position_); }
+    void Flush() {
+        output_->resize(position_);
+        data_ = output_->data();
+        size_ = position_;
+    }
     // Bytes written so far, counted from the start of the output vector.
     std::size_t Position() const { return position_; }
 
@@ -136,7 +140,7 @@ public:
     // Room for count bytes at the current position; the caller fills them.
     std::uint8_t* GetSpan(std::size_t count) {
         EnsureRoom(count);
-        return output_->data() + position_;
+        return data_ + position_;
     }
     void Advance(std::size_t count) { position_ += count; }
 
@@ -203,20 +207,23 @@ private:
         }
     }
 
-    std::uint8_t* Reserve(std::size_t count) {
+    // The output's data and size are kept here, so that writing a value reads no vector.
+    [[gnu::always_inline]] std::uint8_t* Reserve(std::size_t count) {
         EnsureRoom(count);
-        std::uint8_t* p = output_->data() + position_;
+        std::uint8_t* p = data_ + position_;
         position_ += count;
         return p;
     }
-    void EnsureRoom(std::size_t count) {
-        if (output_->size() - position_ < count) {
+    [[gnu::always_inline]] void EnsureRoom(std::size_t count) {
+        if (size_ - position_ < count) [[unlikely]] {
             Grow(count);
         }
     }
     void Grow(std::size_t count);
 
     std::vector<std::uint8_t>* output_;
+    std::uint8_t* data_;
+    std::size_t size_;
     std::size_t position_;
 };
 

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "protocol/msgpack/value_codec.h"
+#include <type_traits>
+
+#include "protocol/msgpack/codec_formatter.h"
 
 namespace MessagePack::Formatters {
 
 // Booleans, integers and floats in their fixed forms.
 template <typename T>
-class PrimitiveFormatter final : public IMessagePackFormatter<T> {
-public:
-    void Serialize(MessagePackWriter& writer, const T& value,
-                   const MessagePackSerializerOptions& options) const override {
-        ValueCodec<T>::Write(writer, value, options);
-    }
-    T Deserialize(MessagePackReader& reader,
-                  const MessagePackSerializerOptions& options) const override {
-        T value{};
-        ValueCodec<T>::Read(reader, value, options);
-        return value;
-    }
-};
+requires std::is_arithmetic_v<T>
+using PrimitiveFormatter = CodecFormatter<T>;
 
 }  // namespace MessagePack::Formatters

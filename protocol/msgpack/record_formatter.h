@@ -21,6 +21,12 @@ public:
     }
     T Deserialize(MessagePackReader& reader,
                   const MessagePackSerializerOptions& options) const override {
+        return ReadNew(reader, options);
+    }
+
+    // A new value: nil gives T{} (or is refused for a value record), an array is read over the
+    // start value.
+    static T ReadNew(MessagePackReader& reader, const MessagePackSerializerOptions& options) {
         if (reader.IsNil()) {
             if (Description.kind == ObjectKind::Value) {
                 throw InvalidOperationException("typecode is null, struct not supported");

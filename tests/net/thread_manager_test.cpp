@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -76,6 +77,55 @@ TEST_F(ThreadManagerTest, AFailingActionDoesNotStopTheOthers) {
     EXPECT_NO_THROW(ThreadManager::UpdateMain());
     EXPECT_EQ(ran, (std::vector<int>{2, 3}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "handler broke"));
+}
+
+std::vector<int>& CallsRan() {
+    static std::vector<int> ran;
+    return ran;
+}
+
+void RecordCall(const std::shared_ptr<void>& argument) {
+    CallsRan().push_back(*static_cast<int*>(argument.get()));
+}
+
+TEST_F(ThreadManagerTest, ABatchOfCallsRunsInOrderAmongTheActions) {
+    CallsRan().clear();
+    std::vector<ThreadManager::Call> batch;
+    batch.push_back({&RecordCall, std::make_shared<int>(2)});
+    batch.push_back({nullptr, std::make_shared<int>(99)});  // no function: not queued
+    batch.push_back({&RecordCall, std::make_shared<int>(3)});
+    ThreadManager::ExecuteOnMainThread([] { CallsRan().push_back(1); });
+    std::thread worker([&] { ThreadManager::ExecuteOnMainThread(batch); });
+    worker.join();
+    ThreadManager::ExecuteOnMainThread([] { CallsRan().push_back(4); });
+    EXPECT_TRUE(batch.empty());
+    EXPECT_TRUE(CallsRan().empty());
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(CallsRan(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(ThreadManagerTest, AnEmptyBatchQueuesNothing) {
+    CallsRan().clear();
+    std::vector<ThreadManager::Call> batch;
+    ThreadManager::ExecuteOnMainThread(batch);
+    ThreadManager::UpdateMain();
+    EXPECT_TRUE(CallsRan().empty());
+}
+
+void ThrowingCall(const std::shared_ptr<void>&) {
+    throw std::runtime_error("call broke");
+}
+
+TEST_F(ThreadManagerTest, AFailingCallDoesNotStopTheOthers) {
+    engine::testing::LogCapture log;
+    CallsRan().clear();
+    std::vector<ThreadManager::Call> batch;
+    batch.push_back({&ThrowingCall, nullptr});
+    batch.push_back({&RecordCall, std::make_shared<int>(5)});
+    ThreadManager::ExecuteOnMainThread(batch);
+    EXPECT_NO_THROW(ThreadManager::UpdateMain());
+    EXPECT_EQ(CallsRan(), std::vector<int>{5});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "call broke"));
 }
 
 TEST_F(ThreadManagerTest, ManyWorkersLoseNothing) {

@@ -4,7 +4,9 @@
 
 #include "message_test_support.h"
 #include "protocol/messages/event_types_enum.h"
+#include "protocol/messages/i_message_data_formatter.h"
 #include "protocol/messages/messages.h"
+#include "protocol/msgpack/formatter_lookup.h"
 #include "protocol/msgpack/message_pack_serializer.h"
 
 namespace {
@@ -111,6 +113,24 @@ TEST_P(EveryMessage, NewMessageRoundTrips) {
     const auto decoded = DecodeUnion(bytes);
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(ToHex(EncodeUnion(decoded.get())), ToHex(bytes));
+}
+
+TEST_P(EveryMessage, TheSharedReadGivesTheSameMessage) {
+    const auto& c = GetParam();
+    const auto message = c.filled();
+    const Bytes bytes = EncodeUnion(message.get());
+    const auto& formatter = dynamic_cast<const MessagePack::Formatters::ZOR::Mobile::Server::
+                                             Shared::Interface::IMessageDataFormatter&>(
+        MessagePack::GetFormatterWithVerify<IMessageData>(PlainOptions().Resolver()));
+    MessagePack::MessagePackReader reader(bytes);
+    const std::shared_ptr<IMessageData> shared =
+        formatter.DeserializeShared(reader, PlainOptions());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(reader.Position(), bytes.size());
+    const IMessageData& sharedRef = *shared;
+    const IMessageData& messageRef = *message;
+    EXPECT_EQ(typeid(sharedRef), typeid(messageRef));
+    EXPECT_EQ(ToHex(EncodeUnion(shared.get())), ToHex(bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, EveryMessage, testing::ValuesIn(AllClasses()),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "message_test_support.h"
+#include "protocol/messages/i_message_data_formatter.h"
 #include "protocol/messages/messages.h"
 #include "protocol/msgpack/invalid_operation_exception.h"
 #include "protocol/msgpack/message_pack_serialization_exception.h"
@@ -20,6 +21,13 @@ struct ReadCase {
     std::size_t consumed;
 };
 
+const MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface::IMessageDataFormatter&
+SharedUnion() {
+    static const MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface::
+        IMessageDataFormatter formatter;
+    return formatter;
+}
+
 class UnionReader : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(UnionReader, ReadsKeyInAnyIntegerFormAndSkipsUnknownBodies) {
@@ -28,12 +36,19 @@ TEST_P(UnionReader, ReadsKeyInAnyIntegerFormAndSkipsUnknownBodies) {
     std::size_t consumed = 0;
     const auto message = DecodeUnion(bytes, &consumed);
     EXPECT_EQ(consumed, c.consumed);
+    // The shared read of the receive path takes the same bytes to the same answer.
+    MessagePack::MessagePackReader reader(bytes);
+    const auto shared = SharedUnion().DeserializeShared(reader, PlainOptions());
+    EXPECT_EQ(reader.Position(), c.consumed);
     if (c.type == EventTypesEnum::None) {
         EXPECT_EQ(message, nullptr);
+        EXPECT_EQ(shared, nullptr);
         return;
     }
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->Type(), c.type);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->Type(), c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,9 +65,28 @@ void GateList::MoveToMap(std::int32_t mapId, std::int32_t gateId) {
     if (condition.ReqSkill.IsValidNativeID() && !IsSkillRequirementMet(condition.ReqSkill))
         return;
 
-    if (auto* trigger = engine::Object::FindObjectOfType<PointCollider>())
-        trigger->gameObject().SetActive(false);
+    // The trigger of the gate being used, so its dialog stops coming back.
+    for (const EditGate& gate : editGate) {
+        engine::GameObject* point = gate.point.object.get();
+        if (!gate.gateIdName || gate.gateIdName->gateID != gateId || !point ||
+            !point->GetComponent<PointCollider>())
+            continue;
+        point->SetActive(false);
+        StopTask(reenable_);
+        reenable_ = StartTask(Reenable(engine::Ref<engine::GameObject>(point)));
+        break;
+    }
     s.requests->SendMoveToMapRequest(static_cast<std::uint16_t>(gateId));
+}
+
+engine::Task GateList::Reenable(engine::Ref<engine::GameObject> trigger) {
+    co_await engine::WaitForSeconds(ReenableSeconds);
+    if (engine::GameObject* object = trigger.get())
+        object->SetActive(true);
+}
+
+void GateList::MoveAnswered() {
+    StopTask(reenable_);
 }
 
 bool GateList::IsLevelRequirementMet(const LevelRequirement& req) {

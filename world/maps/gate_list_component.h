@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "models/data/json_property.h"
 #include "models/maps/gate.h"
 #include "models/maps/level_requirement.h"
@@ -31,7 +32,11 @@ public:
         IGatePlayerState* player = nullptr;
         IGateHud* hud = nullptr;
         IGateRequests* requests = nullptr;
+        IGateDialog* dialog = nullptr;
     };
+
+    // Seconds after which a gate trigger turned off by a move comes back when no answer came.
+    static constexpr double ReenableSeconds = 10.0;
     static void SetServices(Services services);
     static const Services& GetServices();
 
@@ -40,8 +45,10 @@ public:
     void OnValidate();
 
     // Tests the entry requirements of the map (mapId, 0) and, when they pass, turns off the
-    // first gate trigger and asks the server to move through gateId.
+    // trigger of gate gateId (back on after ReenableSeconds) and asks the server to move.
     void MoveToMap(std::int32_t mapId, std::int32_t gateId);
+    // The server granted the move: the used trigger stays off.
+    void MoveAnswered();
 
     bool IsLevelRequirementMet(const ZOR::Mobile::GameModels::LevelRequirement& req);
     bool IsItemRequirementMet(const ZOR::Mobile::GameModels::SNativeID& item);
@@ -54,6 +61,9 @@ public:
                      const std::vector<PointCollider*>& triggers);
 
 private:
+    engine::Task Reenable(engine::Ref<engine::GameObject> trigger);
+    engine::TaskHandle reenable_;
+
     // Shows the refusal text of an item or skill that is not held.
     static bool IsHeld(bool held, std::string_view textKey, const std::optional<std::string>& name,
                        const ZOR::Mobile::GameModels::SNativeID& id);

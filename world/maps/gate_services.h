@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,16 @@ public:
     virtual std::string PrintMsgTextNum(std::string_view key, std::int32_t value) = 0;
     virtual std::string PrintMsgText(std::string_view key, std::string_view value) = 0;
     virtual void MessageFeedbackDisable(const std::string& text) = 0;
+};
+
+// The move dialog of a gate: the shared one-button dialog with the map's name; its button moves.
+class IGateDialog {
+public:
+    virtual ~IGateDialog() = default;
+    virtual void ShowMoveDialog(const std::string& mapName, std::function<void()> onMove) = 0;
+    virtual void HideMoveDialog() = 0;
+    // The rebirth prompt is up: no gate dialog replaces it.
+    virtual bool RebirthPromptShown() const = 0;
 };
 
 // The request to the game server once the checks pass.

@@ -1,6 +1,9 @@
 #include "world/maps/maplist.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "frontend/startup/multi_scene_helper.h"
+#include "models/maps/map_files.h"
 
 namespace world {
 
@@ -15,12 +18,73 @@ const ZOR::Mobile::GameModels::Maps* Maplist::FindMapById(std::int32_t mapId) co
         engine::Log::Error("Maplist or map array is null.");
         return nullptr;
     }
+    const auto* map = FindMap(mapId);
+    if (!map)
+        engine::Log::Error("Map with ID {0} not found.", mapId);
+    return map;
+}
+
+const ZOR::Mobile::GameModels::Maps* Maplist::FindMap(std::int32_t mapId) const {
+    if (!mapList)
+        return nullptr;
     for (const auto& entry : mapList->map) {
         if (entry.MapMidSid.MainId == mapId)
             return &entry;
     }
-    engine::Log::Error("Map with ID {0} not found.", mapId);
     return nullptr;
+}
+
+void Maplist::CharactorMoveToMap(std::int32_t mapId, std::int32_t gateId, bool entering,
+                                 std::function<void()> callback) {
+    const auto* map = FindMapById(mapId);
+    if (!map) {
+        engine::Log::Error("Map with ID {0} not found.", mapId);
+        return;
+    }
+    LoadMap(*map, entering, gateId, std::move(callback));
+}
+
+void Maplist::LoadMap(const ZOR::Mobile::GameModels::Maps& map, bool entering, std::int32_t gateId,
+                      std::function<void()> callback) {
+    using ZOR::Mobile::GameModels::MapFiles;
+    if (!MapFiles::IsSafeLevelFileName(map.levelFile)) {
+        engine::Log::Error(MapFiles::UnsafeLevelFileNameMessage("level file", map.levelFile));
+        return;
+    }
+    frontend::MultiSceneHelper* scenes = frontend::MultiSceneHelper::Instance.get();
+    if (!scenes) {
+        engine::Log::Error("LoadMap: no scene manager to load {}.", map.levelFile);
+        return;
+    }
+    loadingLevel_ = map.levelFile;
+    scenes->NormalSingleSceneLoadAsset(map.levelFile, frontend::LOADTYPE::LOAD, true, false);
+    if (entering) {
+        // The task must outlive this scene: it runs on the scene manager.
+        scenes->StartTask(EnterAtGate(gateId, std::move(callback)));
+        return;
+    }
+    if (callback)
+        callback();
+}
+
+engine::Task Maplist::EnterAtGate(std::int32_t gateId, std::function<void()> callback) {
+    co_await engine::WaitForSeconds(0.5);
+    if (!engine::GameObject::FindWithTag("GateListPage"))
+        co_return;
+    (void)gateId;
+    if (callback)
+        callback();
+}
+
+bool Maplist::IsLoading() {
+    if (loadingLevel_.empty())
+        return false;
+    if (engine::SceneManager::GetActiveScene().name() == loadingLevel_ &&
+        engine::SceneManager::IsLoaded(loadingLevel_)) {
+        loadingLevel_.clear();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace world

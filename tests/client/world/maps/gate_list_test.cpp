@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/stepper.h"
+#include "tests/client/doubles/recording_actors.h"
 #include "tests/models/maps/temp_folder.h"
 #include "world/maps/game_map_handler.h"
+#include "world/maps/maplist.h"
 #include "world/maps/point_collider.h"
 
 namespace {
@@ -66,6 +70,19 @@ struct RecordingHud : IGateHud {
     void MessageFeedbackDisable(const std::string& text) override { feedback.push_back(text); }
 };
 
+struct RecordingDialog : IGateDialog {
+    std::vector<std::string> shown;
+    int hidden = 0;
+    bool rebirthPrompt = false;
+    std::function<void()> onMove;
+    void ShowMoveDialog(const std::string& mapName, std::function<void()> move) override {
+        shown.push_back(mapName);
+        onMove = std::move(move);
+    }
+    void HideMoveDialog() override { ++hidden; }
+    bool RebirthPromptShown() const override { return rebirthPrompt; }
+};
+
 struct RecordingRequests : IGateRequests {
     std::vector<std::uint16_t> sent;
     void SendMoveToMapRequest(std::uint16_t gateId) override { sent.push_back(gateId); }
@@ -95,7 +112,17 @@ protected:
         gates = page->AddComponent<GateList>();
         trigger = engine::GameObject::Create("Gate1", &page->transform());
         trigger->AddComponent<PointCollider>();
-        GateList::SetServices({&player, &hud, &requests});
+        GateList::SetServices({&player, &hud, &requests, &dialog});
+    }
+    void AddGate(int id, const std::string& name, engine::GameObject* point, bool in, bool out,
+                 std::uint16_t toMap) {
+        EditGate gate;
+        gate.gateIdName = GateInfo{id, name};
+        gate.gateIn = in;
+        gate.gateOut = out;
+        gate.toMapId = SNativeID(toMap, 0);
+        gate.point.object = engine::Ref<engine::GameObject>(point);
+        gates->editGate.push_back(gate);
     }
     void TearDown() override { GateList::SetServices({}); }
 
@@ -107,6 +134,7 @@ protected:
     RecordingPlayer player;
     RecordingHud hud;
     RecordingRequests requests;
+    RecordingDialog dialog;
 };
 
 TEST_F(GateListTest, LevelWindowLetsTheEndsThrough) {
@@ -122,11 +150,79 @@ TEST_F(GateListTest, LevelWindowLetsTheEndsThrough) {
               std::vector<std::string>({"EMREQUIRE_LEVEL(10)", "EMREQUIRE_LEVEL(10)"}));
 }
 
-TEST_F(GateListTest, PassingTurnsOffTheTriggerBeforeTheRequest) {
+TEST_F(GateListTest, PassingTurnsOffTheUsedTriggerUntilTheAnswerOrTenSeconds) {
+    // Another trigger comes first in the scene; the used one is Gate1.
+    auto* other = engine::GameObject::Create("Gate0", &gates->transform());
+    other->AddComponent<PointCollider>();
+    other->transform().SetAsFirstSibling();
+    AddGate(1, "Gate1", trigger, false, true, 2);
     gates->MoveToMap(2, 1);
     EXPECT_FALSE(trigger->activeSelf());
+    EXPECT_TRUE(other->activeSelf());
     EXPECT_EQ(requests.sent, std::vector<std::uint16_t>({1}));
     EXPECT_TRUE(hud.feedback.empty());
+    stepper.StepSeconds(9.5);
+    EXPECT_FALSE(trigger->activeSelf());
+    stepper.StepSeconds(1.0);
+    EXPECT_TRUE(trigger->activeSelf());
+
+    gates->MoveToMap(2, 1);
+    gates->MoveAnswered();
+    stepper.StepSeconds(11.0);
+    EXPECT_FALSE(trigger->activeSelf());
+}
+
+TEST_F(GateListTest, DialogWhileInsideHiddenByAnyLeavingCollider) {
+    AddGate(1, "Gate1", trigger, false, true, 3);
+    auto* maps = engine::GameObject::Create("Maps")->AddComponent<Maplist>();
+    maps->mapList = std::make_shared<ZOR::Mobile::GameModels::MaplistObject>();
+    maps->mapList->map.resize(1);
+    maps->mapList->map[0].MapMidSid = {3, 0};
+    maps->mapList->map[0].mapName = "Field";
+    auto* playerObject = engine::GameObject::Create("player1");
+    auto* playerCollider = playerObject->AddComponent<engine::BoxCollider>();
+    playerObject->AddComponent<doubles::RecordingLocalPlayer>();
+    auto* monster = engine::GameObject::Create("mob")->AddComponent<engine::BoxCollider>();
+    auto* gate = trigger->GetComponent<PointCollider>();
+
+    gate->OnTriggerStay(*monster);
+    EXPECT_TRUE(dialog.shown.empty());
+    gate->OnTriggerStay(*playerCollider);
+    gate->OnTriggerStay(*playerCollider);
+    EXPECT_EQ(dialog.shown, (std::vector<std::string>{"Field", "Field"}));
+    gate->OnTriggerExit(*monster);
+    EXPECT_EQ(dialog.hidden, 1);
+
+    player.level = 15;  // Field lets levels 10 to 20 in
+    dialog.onMove();
+    EXPECT_EQ(requests.sent, std::vector<std::uint16_t>({1}));
+
+    dialog.rebirthPrompt = true;
+    gate->OnTriggerStay(*playerCollider);
+    EXPECT_EQ(dialog.shown.size(), 2u);
+}
+
+TEST_F(GateListTest, MissingDestinationIsLoggedOnceAndArrivalGatesAreClosed) {
+    engine::testing::LogCapture log;
+    AddGate(1, "Gate1", trigger, false, true, 9);
+    auto* maps = engine::GameObject::Create("Maps")->AddComponent<Maplist>();
+    maps->mapList = std::make_shared<ZOR::Mobile::GameModels::MaplistObject>();
+    auto* playerObject = engine::GameObject::Create("player1");
+    auto* playerCollider = playerObject->AddComponent<engine::BoxCollider>();
+    playerObject->AddComponent<doubles::RecordingLocalPlayer>();
+    for (int i = 0; i < 5; ++i)
+        trigger->GetComponent<PointCollider>()->OnTriggerStay(*playerCollider);
+    EXPECT_EQ(log.Count("Map with ID 9 not found."), 1u);
+    EXPECT_TRUE(dialog.shown.empty());
+
+    auto* arrival = engine::GameObject::Create("Arrival");
+    arrival->SetActive(false);
+    arrival->transform().SetParent(&gates->transform());
+    auto* box = arrival->AddComponent<engine::BoxCollider>();
+    AddGate(2, "Arrival", arrival, true, false, 2);
+    arrival->AddComponent<PointCollider>();
+    arrival->SetActive(true);
+    EXPECT_FALSE(box->enabled());
 }
 
 TEST_F(GateListTest, ItemAndSkillChecksInOrder) {

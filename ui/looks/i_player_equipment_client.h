@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/enums/item_enums.h"
+#include "protocol/records/item_client.h"
+
+namespace ui {
+
+// How another player's body is dressed, as the player drop-in sees it until the looks issue
+// brings the real component (found on the body template's object).
+class IPlayerEquipmentClient {
+public:
+    virtual ~IPlayerEquipmentClient() = default;
+    virtual void Initialize() = 0;
+    virtual void OnEquipItem(ZOR::Mobile::Enumerators::WearPositionEnum position,
+                             const ZOR::Mobile::GameModels::ItemClient& item) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/vector.h"
+#include "models/character/char_data.h"
+#include "models/enums/actor_enums.h"
+#include "models/shared/pa_data.h"
+#include "world/actors/i_actor.h"
+
+namespace world {
+
+// What the registry and the message handlers ask of the own player's controller.
+class ILocalPlayer : public IActor {
+public:
+    using ActionEnums = ZOR::Mobile::Enumerators::ActionEnums;
+    using PAData = ZOR::Mobile::GameModels::PAData;
+
+    virtual void FrameMove(float dt) = 0;
+    virtual void SetPosition(engine::Vector3 position) = 0;
+    virtual void InitializeData(std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> data) = 0;
+    virtual void SetId(std::int32_t id) = 0;
+    virtual void DoActWait() = 0;
+    virtual ActionEnums GetAction() const = 0;
+    virtual void TurnAction(ActionEnums action) = 0;
+    // The own gauges from UpdateStateResponse; the regeneration accumulators restart at 0.
+    virtual void UpdateGauges(const PAData& hp, const PAData& mp, const PAData& sp) = 0;
+    // The local player's map move and rebirth tasks.
+    virtual void MoveToMap(std::int32_t mapId, engine::Vector3 position) = 0;
+    virtual void RebirthResponseMessage(std::uint16_t hp, std::uint16_t mp, std::uint16_t sp,
+                                        engine::Vector3 position,
+                                        const ZOR::Mobile::GameModels::SNativeID& mapId) = 0;
+};
+
+}  // namespace world

@@ -1,6 +1,11 @@
 # Warnings apply to our own code only.
 function(zor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
+  # happen (a known false positive of its -Wrestrict); keep it a warning there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # One static library per layer: every .cpp below DIRS (folders or single sources; default: the

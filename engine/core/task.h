@@ -111,6 +111,10 @@ struct WaitForSecondsRealtime : WaitAwaiter {
     explicit WaitForSecondsRealtime(double seconds);
 };
 // Resume in the first frame where the condition holds.
+// g++ 12 destroys a lambda written inside a co_await expression twice when it captures by value
+// (a shared_ptr loses one count too many); clang is right. Build such an awaiter in a named
+// local first: `WaitUntil until([flag] { return *flag; }); co_await until;`. The same holds for
+// a by-value lambda passed to a task that is awaited in the same expression.
 struct WaitUntil : WaitAwaiter {
     explicit WaitUntil(std::function<bool()> condition) {
         wait.kind = TaskWait::Kind::Until;

@@ -66,7 +66,9 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         t = Mathf::Clamp01(t);
@@ -75,13 +77,15 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();
-        if (m <= maxDelta || m == 0.0f) return target;
+        if (m <= maxDelta || m == 0.0f)
+            return target;
         return current + d / m * maxDelta;
     }
     // Unsigned angle in degrees between two directions.
     static float Angle(Vector3 a, Vector3 b) {
         float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
-        if (denom < 1e-15f) return 0.0f;
+        if (denom < 1e-15f)
+            return 0.0f;
         return std::acos(Mathf::Clamp(Dot(a, b) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
     }
     static constexpr Vector3 zero() { return {0, 0, 0}; }
@@ -98,5 +102,10 @@ struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr bool operator==(const Vector4&) const = default;
 };
+
+// No NaN or infinity in any component: outside data is checked with it before use.
+inline bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace engine

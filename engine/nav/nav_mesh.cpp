@@ -28,10 +28,6 @@ dtQueryFilter MakeFilter(int areaMask) {
     return filter;
 }
 
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 template <typename T, void (*Free)(T*)>
 struct RecastDeleter {
     void operator()(T* p) const { Free(p); }
@@ -77,7 +73,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Vector3> vertices,
     std::vector<float> verts;
     verts.reserve(vertices.size() * 3);
     for (const Vector3& v : vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+        if (!IsFinite(v))
             throw NavMeshBuildError("Navigation mesh build failed: vertex is not finite.");
         verts.insert(verts.end(), {v.x, v.y, v.z});
     }
@@ -191,7 +187,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(std::span<const Vector3> vertices,
 
 bool NavMesh::SamplePosition(Vector3 position, NavMeshHit& hit, float maxDistance,
                              int areaMask) const {
-    if (!(maxDistance >= 0) || !Finite(position))
+    if (!(maxDistance >= 0) || !IsFinite(position))
         return false;
     dtQueryFilter filter = MakeFilter(areaMask);
     const float center[3] = {position.x, position.y, position.z};
@@ -229,7 +225,7 @@ int NavMesh::GetAreaFromName(std::string_view name) {
 
 bool NavMesh::FindNearestPoint(Vector3 position, Vector3 halfExtents, int areaMask,
                                Vector3& nearest) const {
-    if (!Finite(position) || !Finite(halfExtents))
+    if (!IsFinite(position) || !IsFinite(halfExtents))
         return false;
     dtQueryFilter filter = MakeFilter(areaMask);
     const float center[3] = {position.x, position.y, position.z};
@@ -245,7 +241,7 @@ bool NavMesh::FindNearestPoint(Vector3 position, Vector3 halfExtents, int areaMa
 
 bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path) const {
     path.ClearCorners();
-    if (!Finite(source) || !Finite(target))
+    if (!IsFinite(source) || !IsFinite(target))
         return false;
     dtNavMeshQuery& q = *data_->query;
     dtQueryFilter filter = MakeFilter(areaMask);

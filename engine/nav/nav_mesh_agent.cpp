@@ -11,13 +11,6 @@
 #include "engine/nav/nav_agent_system.h"
 
 namespace engine {
-namespace {
-
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
 
 NavMeshAgent::~NavMeshAgent() {
     if (system_)
@@ -66,7 +59,7 @@ bool NavMeshAgent::Place(Vector3 objectPosition) {
 }
 
 void NavMeshAgent::SetVelocity(Vector3 v) {
-    if (!Finite(v))
+    if (!IsFinite(v))
         return;
     velocity_ = v;
     currentSpeed_ = v.magnitude();

@@ -13,7 +13,7 @@ void Check(const CollisionMesh& m) {
             throw CollisionMeshError("Mesh collider triangle index out of range.");
     }
     for (const Vector3& v : m.vertices) {
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+        if (!IsFinite(v))
             throw CollisionMeshError("Mesh collider vertex is not finite.");
     }
 }

@@ -28,9 +28,6 @@ btVector3 ToBt(Vector3 v) {
 Vector3 FromBt(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
-bool Finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -324,7 +321,7 @@ struct PhysicsWorld::Impl {
         if (b.local.kind != ColliderShape::Kind::Mesh)
             b.origin = position + rotation * Vector3::Scale(b.local.center, scale);
         Quaternion q = rotation.normalized();
-        bool finite = Finite(b.origin) && std::isfinite(q.x) && std::isfinite(q.y) &&
+        bool finite = IsFinite(b.origin) && std::isfinite(q.x) && std::isfinite(q.y) &&
                       std::isfinite(q.z) && std::isfinite(q.w);
         if (!b.shape || !finite) {
             Detach(b);
@@ -363,7 +360,7 @@ struct PhysicsWorld::Impl {
             if (!life->alive || rb->isKinematic())
                 continue;
             Vector3 v = rb->velocity();
-            if (v == Vector3::zero() || !Finite(v))
+            if (v == Vector3::zero() || !IsFinite(v))
                 continue;
             Transform& t = rb->transform();
             t.SetPosition(t.position() + v * dt);
@@ -526,7 +523,7 @@ std::size_t PhysicsWorld::colliderCount() const {
 std::vector<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, const Query& q, bool all) {
     std::vector<RaycastHit> out;
     Vector3 dir = ray.direction.normalized();
-    if (!Finite(ray.origin) || dir == Vector3::zero() || !(q.maxDistance > 0))
+    if (!IsFinite(ray.origin) || dir == Vector3::zero() || !(q.maxDistance > 0))
         return out;
     if (autoSyncTransforms)
         impl_->SyncAll();
@@ -553,7 +550,7 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, const Query& q, bo
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, const Query& q, RaycastHit& hit) {
     Vector3 dir = ray.direction.normalized();
-    if (!Finite(ray.origin) || dir == Vector3::zero() || !(q.maxDistance > 0) || !(radius > 0) ||
+    if (!IsFinite(ray.origin) || dir == Vector3::zero() || !(q.maxDistance > 0) || !(radius > 0) ||
         !std::isfinite(radius))
         return false;
     if (autoSyncTransforms)
@@ -584,7 +581,7 @@ bool PhysicsWorld::SphereCast(const Ray& ray, float radius, const Query& q, Rayc
 std::vector<Collider*> PhysicsWorld::Overlap(Vector3 center, float radius, const Query& q,
                                              bool firstOnly) {
     std::vector<Collider*> out;
-    if (!Finite(center) || !(radius > 0) || !std::isfinite(radius))
+    if (!IsFinite(center) || !(radius > 0) || !std::isfinite(radius))
         return out;
     if (autoSyncTransforms)
         impl_->SyncAll();

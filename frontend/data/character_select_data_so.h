@@ -7,6 +7,7 @@
 
 #include "engine/core/data_asset.h"
 #include "engine/math/vector.h"
+#include "frontend/data/character_look_fields.h"
 #include "models/character/char_data.h"
 #include "models/enums/character_enums.h"
 #include "models/items/item_info.h"
@@ -15,7 +16,7 @@ namespace frontend {
 
 // The chosen character. The lists and the record are the very objects it was given, shared
 // with whoever else holds them.
-class CharacterSelectDataSO : public engine::DataAsset {
+class CharacterSelectDataSO : public engine::DataAsset, public CharacterLookFields {
 public:
     using ItemInfo = ZOR::Mobile::GameModels::Item::ItemInfo;
     using ItemList = std::shared_ptr<std::vector<std::shared_ptr<ItemInfo>>>;
@@ -26,10 +27,6 @@ public:
     std::string m_userId;
     std::string m_name;
     CharacterClassEnum m_charClass = CharacterClassEnum::None;
-    std::int32_t m_school = 0;
-    std::int32_t m_hairType = 0;
-    std::int32_t m_hairColorType = 0;
-    std::int32_t m_faceType = 0;
     std::int32_t m_level = 0;
     std::int32_t m_lastMap = 0;
     std::int32_t m_unitId = 0;
@@ -51,18 +48,6 @@ public:
     CharacterClassEnum GetCharClass() const { return m_charClass; }
     CharacterClassEnum charClass() const { return m_charClass; }
     void SetCharacterClass(CharacterClassEnum value) { m_charClass = value; }
-    std::int32_t GetSchool() const { return m_school; }
-    std::int32_t school() const { return m_school; }
-    void SetSchool(std::int32_t value) { m_school = value; }
-    std::int32_t GetHairType() const { return m_hairType; }
-    std::int32_t hairType() const { return m_hairType; }
-    void SetHairType(std::int32_t value) { m_hairType = value; }
-    std::int32_t GetHairColorType() const { return m_hairColorType; }
-    std::int32_t hairColorType() const { return m_hairColorType; }
-    void SetHairColorType(std::int32_t value) { m_hairColorType = value; }
-    std::int32_t GetFaceType() const { return m_faceType; }
-    std::int32_t faceType() const { return m_faceType; }
-    void SetFaceType(std::int32_t value) { m_faceType = value; }
     std::int32_t GetLevel() const { return m_level; }
     std::int32_t level() const { return m_level; }
     void SetLevel(std::int32_t value) { m_level = value; }

@@ -1,26 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-#include <vector>
-
-#include "engine/core/ref.h"
+#include "engine/core/live_list.h"
 #include "engine/core/runtime.h"
+#include "engine/nav/nav_mesh_agent.h"
 
 namespace engine {
-
-class NavMeshAgent;
 
 // Moves the enabled navigation agents of one run after the frame's Update callbacks.
 class NavAgentSystem final : public Service {
 public:
-    void Add(NavMeshAgent& agent);
-    void Remove(NavMeshAgent& agent);
+    void Add(NavMeshAgent& agent) { agents_.Add(agent, agent.slot_); }
+    void Remove(NavMeshAgent& agent) { agents_.Remove(agent.slot_); }
     void Poll() override;
-    std::size_t agentCount() const { return agents_.size(); }
 
 private:
-    std::vector<std::pair<NavMeshAgent*, std::shared_ptr<LifeFlag>>> agents_;
+    LiveList<NavMeshAgent> agents_;
 };
 
 }  // namespace engine

@@ -110,6 +110,8 @@ private:
     bool hasPath_ = false;
     std::size_t corner_ = 0;  // the corner being walked to
     NavAgentSystem* system_ = nullptr;
+    int slot_ = -1;  // place in the system's list
+    friend class NavAgentSystem;
 };
 
 }  // namespace engine

@@ -56,6 +56,11 @@ void Maplist::LoadMap(const ZOR::Mobile::GameModels::Maps& map, bool entering, s
         engine::Log::Error(MapFiles::UnsafeLevelFileNameMessage("level file", map.levelFile));
         return;
     }
+    // Without a scene the load would never end and every map move would wait for it.
+    if (!engine::SceneManager::HasScene(map.levelFile)) {
+        engine::Log::Error("LoadMap: the map {} has no scene.", map.levelFile);
+        return;
+    }
     frontend::MultiSceneHelper* scenes = frontend::MultiSceneHelper::Instance.get();
     if (!scenes) {
         engine::Log::Error("LoadMap: no scene manager to load {}.", map.levelFile);

@@ -178,6 +178,17 @@ TEST_F(MapScenesTest, AMapWithoutLevelOrGroundStillLoads) {
     EXPECT_EQ(engine::GameObject::Find("MapWorld"), nullptr);
     EXPECT_EQ(log.Count("No data asset at '_ZORClient/Data/MapMesh/Nowhere'."), 1u);
     EXPECT_NE(engine::GameObject::FindWithTag("CharacterContainer"), nullptr);
+
+    // A map whose scene the build lacks loads nothing and holds up no later map move.
+    GM::Maps unbuilt;
+    unbuilt.levelFile = "Unbuilt";
+    audio->calls.clear();
+    bool called = false;
+    maps->LoadMap(unbuilt, false, 0, [&] { called = true; });
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(world::Maplist::IsLoading());
+    EXPECT_EQ(log.Count("LoadMap: the map Unbuilt has no scene."), 1u);
+    EXPECT_TRUE(audio->calls.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/application.h"
 #include "tests/client/world/world_fixture.h"
 #include "world/scenes/map_scenes.h"
 
@@ -15,7 +16,10 @@ namespace {
 // The map scenes of the sample data, loaded one after the other.
 class MapNavigation : public fixtures::World {
 protected:
-    void SetUp() override { ASSERT_EQ(world::MapScenes::RegisterFromData(), 3); }
+    void SetUp() override {
+        engine::Application::SetDataPath(std::string(ZOR_SOURCE_DIR) + "/data");
+        ASSERT_EQ(world::MapScenes::RegisterFromData(), 3);
+    }
     void TearDown() override { engine::Navigation::SetActive(nullptr); }
 
     void Open(const std::string& level) {

@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/application.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "frontend/startup/multi_scene_helper.h"
 #include "models/assets/json_asset_loader.h"
@@ -30,6 +31,7 @@ using world::MapScenes;
 class MapScenesTest : public fixtures::World {
 protected:
     void SetUp() override {
+        engine::Application::SetDataPath(std::string(ZOR_SOURCE_DIR) + "/data");
         frontend::RegisterFrontEndScenes();
         registered = MapScenes::RegisterFromData();
         engine::SceneManager::LoadScene("Init");

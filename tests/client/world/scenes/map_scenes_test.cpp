@@ -164,6 +164,42 @@ TEST_F(MapScenesTest, PlacingOnAGateTakesEveryGateOfThatIdAndNoOther) {
     EXPECT_EQ(own->calls.size(), 1u);
 }
 
+struct RecordingDialog : world::IGateDialog {
+    std::vector<std::string> shown;
+    int hidden = 0;
+    void ShowMoveDialog(const std::string& mapName, std::function<void()>) override {
+        shown.push_back(mapName);
+    }
+    void HideMoveDialog() override { ++hidden; }
+    bool RebirthPromptShown() const override { return false; }
+};
+
+TEST_F(MapScenesTest, StandingInAGateOffersItsMapUntilThePlayerLeaves) {
+    RecordingDialog dialog;
+    world::GateList::SetServices({nullptr, nullptr, nullptr, &dialog});
+    Enter("WhisperWoods");
+    ASSERT_TRUE(stepper.StepUntil([this] { return hud->playerCoordinate().get(); }));
+    engine::Transform* own = hud->playerCoordinate().get();
+    own->gameObject().AddComponent<engine::BoxCollider>();
+    auto* gates = engine::GameObject::FindWithTag("GateListPage")->GetComponent<world::GateList>();
+
+    world::Maplist::MovePlayerToGate(*gates, 1);
+    stepper.StepFrames(3);
+    ASSERT_FALSE(dialog.shown.empty());
+    EXPECT_EQ(dialog.shown.back(), "Greenvale");
+    // Just inside the trigger's edge (12 across) it is still offered; beyond it no more.
+    own->SetPosition({-90 + 5.9f, 0, 0});
+    stepper.StepFrames(2);
+    EXPECT_EQ(dialog.hidden, 0);
+    own->SetPosition({-90 + 7, 0, 0});
+    stepper.StepFrames(2);
+    const std::size_t offered = dialog.shown.size();
+    EXPECT_EQ(dialog.hidden, 1);
+    stepper.StepFrames(3);
+    EXPECT_EQ(dialog.shown.size(), offered);
+    world::GateList::SetServices({});
+}
+
 TEST_F(MapScenesTest, AMapWithoutLevelOrGroundStillLoads) {
     auto list = std::make_shared<GM::MaplistObject>();
     list->map.resize(3);

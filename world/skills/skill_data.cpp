@@ -14,12 +14,12 @@
 #include "engine/ui/image.h"
 #include "items/panels/gui_xml.h"
 #include "models/assets/default_charset.h"
-#include "models/definitions/skill_scrpt_table.h"
 #include "models/enums/enum_names.h"
 #include "models/enums/rule_check_enums.h"
 #include "ui/hud/i_hud_hub.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/unit.h"
+#include "world/skills/skill_lookup.h"
 
 namespace world {
 
@@ -29,7 +29,6 @@ using ZOR::Mobile::Enumerators::SkillAreaEnum;
 using ZOR::Mobile::Enumerators::SkillCheckEnum;
 using ZOR::Mobile::Enumerators::SkillSideEnum;
 using ZOR::Mobile::Enumerators::SkillTargetEnum;
-using ZOR::Mobile::GameEntitiesDTM::SkillScrptTable;
 using Result = PlayerAttackSkillActionEnum;
 
 namespace {
@@ -38,12 +37,6 @@ bool IsSelfBuff(const ZOR::Mobile::GameEntitiesDTM::SkillObject& skill) {
     return skill.skillTarget == SkillTargetEnum::TAR_SELF &&
            (skill.skillArea == SkillAreaEnum::SELF || skill.skillArea == SkillAreaEnum::ZONE) &&
            skill.skillSide == SkillSideEnum::OUR;
-}
-
-const ZOR::Mobile::GameEntitiesDTM::SkillObject* Definition(
-    const ZOR::Mobile::GameModels::SNativeID& id) {
-    const SkillScrptTable* table = SkillScrptTable::instance.get();
-    return table ? table->GetSkillObject(id.MainId, id.SubId) : nullptr;
 }
 
 // The cool-down image of a hot-key button or slot display: its child 2.
@@ -199,8 +192,8 @@ Result SkillData::DoCastSkill(ISkillSlot* slot) {
     const bool selfBuff = IsSelfBuff(*skill);
     if (!selfBuff) {
         if (!caster->hasTarget()) {
-            const items::GuiXML* texts = items::GuiXML::instance.get();
-            Refuse(texts ? texts->CHARACTERSTAGE_NO_TARGET_MOB : std::string());
+            if (const items::GuiXML* texts = items::GuiXML::instance.get())
+                Refuse(texts->CHARACTERSTAGE_NO_TARGET_MOB);
             return Result::INVALID;
         }
         if (!caster->enemy()) {
@@ -241,7 +234,7 @@ Result SkillData::DoSkillAction(bool isSelfBuff) {
     ISkillCaster* caster = Caster();
     if (!caster)
         return Result::INVALID;
-    const SkillObject* skill = Definition(caster->ActiveSkill());
+    const SkillObject* skill = FindSkillObject(caster->ActiveSkill());
     if (!skill)
         return Result::INVALID;
 
@@ -316,7 +309,7 @@ engine::Vector3 SkillData::UpdateSkillDirection(const SNativeID& skillId,
                                                 const SkillTargetList& targets,
                                                 engine::Vector3 position, engine::Vector3 forward,
                                                 engine::Vector3 targetPosition) const {
-    const SkillObject* skill = Definition(skillId);
+    const SkillObject* skill = FindSkillObject(skillId);
     engine::Vector3 direction = forward;
     if (skill) {
         const bool toward = skill->skillTarget == SkillTargetEnum::TAR_SPEC ||

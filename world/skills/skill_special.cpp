@@ -8,13 +8,13 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "models/assets/effect_client_spawner.h"
-#include "models/definitions/skill_scrpt_table.h"
 #include "ui/hud/i_hud_hub.h"
 #include "world/actors/i_crow_actor.h"
 #include "world/actors/i_local_player.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/unit.h"
 #include "world/skills/i_player_effect_containers.h"
+#include "world/skills/skill_lookup.h"
 
 namespace world {
 
@@ -23,12 +23,6 @@ using ZOR::Mobile::Enumerators::CharacterClassEnum;
 using Point = IPlayerEffectContainers::Point;
 
 namespace {
-
-const ZOR::Mobile::GameEntitiesDTM::SkillObject* Definition(
-    const ZOR::Mobile::GameModels::SNativeID& id) {
-    const auto* table = ZOR::Mobile::GameEntitiesDTM::SkillScrptTable::instance.get();
-    return table ? table->GetSkillObject(id.MainId, id.SubId) : nullptr;
-}
 
 engine::Transform* AvatarPoint(const ZOR::Mobile::GameModels::EffectClientSpawner& s, Point p) {
     switch (p) {
@@ -92,7 +86,7 @@ void SkillSpecial::SpawnCastEffects(const SNativeID& id, engine::GameObject& cas
 
 void SkillSpecial::SkillSpecialEffect(const SNativeID& id, engine::GameObject* caster,
                                       engine::GameObject* target, bool applyToCaster) {
-    skillObject = Definition(id);
+    skillObject = FindSkillObject(id);
     const Key key = KeyOf(id);
     vector2ID = {key.first, key.second};
     StartTask(ReadAnimationClip(getAnimDelay));
@@ -294,7 +288,7 @@ void SkillSpecial::FixedUpdate() {
 // ---- buff icons ----
 
 void SkillSpecial::InitiateBuffIcon(const SNativeID& id, float duration) {
-    skillObject = Definition(id);
+    skillObject = FindSkillObject(id);
     const Key key = KeyOf(id);
     if (auto found = buffIcon.find(key); found != buffIcon.end())
         engine::Object::Destroy(found->second);

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "models/definitions/skill_scrpt_table.h"
 #include "models/geometry/geometry_game_helper.h"
 #include "world/registry/player_handler.h"
 #include "world/skills/skill_data.h"
+#include "world/skills/skill_lookup.h"
 
 namespace world {
 
@@ -86,8 +86,7 @@ bool SkillData::SelectSkillTarget(TargetInfo& targetInfo, engine::Vector3 target
             return false;
         level = found->Level;
     }
-    const auto* table = ZOR::Mobile::GameEntitiesDTM::SkillScrptTable::instance.get();
-    const SkillObject* skill = table ? table->GetSkillObject(active.MainId, active.SubId) : nullptr;
+    const SkillObject* skill = FindSkillObject(active);
     if (!skill)
         return false;
     const auto& levels = skill->skillApplySettings.dataLevel;

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace MessagePack {
 
 void MessagePackWriter::Grow(std::size_t count) {
-    // Doubling what was written keeps the zero-filling of vector::resize small.
-    const std::size_t needed = position_ + count;
-    output_->resize(std::max({needed, size_ * 2, std::size_t{64}}));
+    if (data_ == scratch_) {
+        // The writing moves into the output, behind what it held before.
+        output_->resize(base_ + std::max(position_ + count, 2 * ScratchSize));
+        std::memcpy(output_->data() + base_, scratch_, position_);
+        position_ += base_;
+        base_ = 0;
+    } else {
+        // Doubling what was written keeps the zero-filling of vector::resize small.
+        output_->resize(std::max({position_ + count, size_ * 2, 2 * ScratchSize}));
+    }
     data_ = output_->data();
     size_ = output_->size();
 }

@@ -13,12 +13,20 @@
 
 namespace MessagePack {
 
-// Appends MessagePack to a byte vector, always in the shortest form of each value. The vector
-// is grown ahead and cut back to the written length by Flush() (and by the destructor).
+// Appends MessagePack to a byte vector, always in the shortest form of each value. The first
+// bytes go to scratch space of the writer's own and are appended to the vector at once by
+// Flush() (and by the destructor); a value that does not fit moves the writing into the vector,
+// which is grown ahead and cut back to the written length by Flush().
 class MessagePackWriter {
 public:
+    static constexpr std::size_t ScratchSize = 128;
+
     explicit MessagePackWriter(std::vector<std::uint8_t>& output)
-        : output_(&output), data_(output.data()), size_(output.size()), position_(output.size()) {}
+        : output_(&output),
+          base_(output.size()),
+          data_(scratch_),
+          size_(ScratchSize),
+          position_(0) {}
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
     ~MessagePackWriter() { Flush(); }
@@ -27,12 +35,18 @@ public:
     bool OldSpec = false;
 
     void Flush() {
+        if (data_ == scratch_) {
+            output_->insert(output_->end(), scratch_, scratch_ + position_);
+            base_ = output_->size();
+            position_ = 0;
+            return;
+        }
         output_->resize(position_);
         data_ = output_->data();
         size_ = position_;
     }
     // Bytes written so far, counted from the start of the output vector.
-    std::size_t Position() const { return position_; }
+    std::size_t Position() const { return base_ + position_; }
 
     void WriteNil() { *Reserve(1) = MessagePackCode::Nil; }
     void Write(bool value) { *Reserve(1) = value ? MessagePackCode::True : MessagePackCode::False; }
@@ -207,7 +221,8 @@ private:
         }
     }
 
-    // The output's data and size are kept here, so that writing a value reads no vector.
+    // Where the writing goes (the scratch space or the output's data) and its size are kept
+    // here, so that writing a value reads no vector.
     [[gnu::always_inline]] std::uint8_t* Reserve(std::size_t count) {
         EnsureRoom(count);
         std::uint8_t* p = data_ + position_;
@@ -222,9 +237,12 @@ private:
     void Grow(std::size_t count);
 
     std::vector<std::uint8_t>* output_;
+    // While writing into the scratch space: where its bytes go in the output. Otherwise 0.
+    std::size_t base_;
     std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_;
+    std::uint8_t scratch_[ScratchSize];
 };
 
 }  // namespace MessagePack

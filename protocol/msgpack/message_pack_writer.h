@@ -36,6 +36,8 @@ public:
 
     void Flush() {
         if (data_ == scratch_) {
+            if (position_ == 0)
+                return;
             output_->insert(output_->end(), scratch_, scratch_ + position_);
             base_ = output_->size();
             position_ = 0;
@@ -174,52 +176,24 @@ public:
     }
 
 private:
-    void WriteUnsigned(std::uint64_t value) {
-        if (value <= 0x7f) {
+    // Fix ints, the most common form by far, are written inline; the longer forms out of line.
+    [[gnu::always_inline]] void WriteUnsigned(std::uint64_t value) {
+        if (value <= 0x7f) [[likely]] {
             *Reserve(1) = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xff) {
-            std::uint8_t* p = Reserve(2);
-            p[0] = MessagePackCode::UInt8;
-            p[1] = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xffff) {
-            std::uint8_t* p = Reserve(3);
-            p[0] = MessagePackCode::UInt16;
-            Store(p + 1, static_cast<std::uint16_t>(value));
-        } else if (value <= 0xffffffffu) {
-            std::uint8_t* p = Reserve(5);
-            p[0] = MessagePackCode::UInt32;
-            Store(p + 1, static_cast<std::uint32_t>(value));
-        } else {
-            std::uint8_t* p = Reserve(9);
-            p[0] = MessagePackCode::UInt64;
-            Store(p + 1, value);
+            return;
         }
+        WriteLongUnsigned(value);
     }
-
     // Non-negative values take the unsigned forms.
-    void WriteSigned(std::int64_t value) {
-        if (value >= 0) {
-            WriteUnsigned(static_cast<std::uint64_t>(value));
-        } else if (value >= -32) {
+    [[gnu::always_inline]] void WriteSigned(std::int64_t value) {
+        if (value >= -32 && value <= 0x7f) [[likely]] {
             *Reserve(1) = static_cast<std::uint8_t>(value);
-        } else if (value >= -128) {
-            std::uint8_t* p = Reserve(2);
-            p[0] = MessagePackCode::Int8;
-            p[1] = static_cast<std::uint8_t>(value);
-        } else if (value >= -32768) {
-            std::uint8_t* p = Reserve(3);
-            p[0] = MessagePackCode::Int16;
-            Store(p + 1, static_cast<std::uint16_t>(value));
-        } else if (value >= INT32_MIN) {
-            std::uint8_t* p = Reserve(5);
-            p[0] = MessagePackCode::Int32;
-            Store(p + 1, static_cast<std::uint32_t>(value));
-        } else {
-            std::uint8_t* p = Reserve(9);
-            p[0] = MessagePackCode::Int64;
-            Store(p + 1, static_cast<std::uint64_t>(value));
+            return;
         }
+        WriteLongSigned(value);
     }
+    void WriteLongUnsigned(std::uint64_t value);
+    void WriteLongSigned(std::int64_t value);
 
     // Where the writing goes (the scratch space or the output's data) and its size are kept
     // here, so that writing a value reads no vector.

@@ -37,17 +37,18 @@ constexpr std::size_t SizeOf(std::size_t sizeClass) {
     return (sizeClass + 1) * BlockPool::Granule;
 }
 
-// Under the sanitizers a free block can be neither read nor written: a message used after its
-// release is still caught although its storage was not given back to the heap.
+// Under the sanitizers a free block can be neither read nor written past its links: a message
+// used after its release is still caught although its storage was not given back to the heap.
+// The links stay readable, so that the leak check follows them.
 void Seal([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
 #ifdef ZOR_POISON_FREE_BLOCKS
-    ASAN_POISON_MEMORY_REGION(block, bytes);
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(Block), bytes - sizeof(Block));
 #endif
 }
 
 void Open([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
 #ifdef ZOR_POISON_FREE_BLOCKS
-    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+    ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(Block), bytes - sizeof(Block));
 #endif
 }
 
@@ -101,7 +102,6 @@ Depot& TheDepot() {
 // leaves it empty.
 void HandOver(Stack& stack, std::size_t sizeClass) {
     Block* first = stack.top;
-    Open(first, sizeof(Block));
     first->count = stack.count;
     Depot& depot = TheDepot();
     {
@@ -111,12 +111,10 @@ void HandOver(Stack& stack, std::size_t sizeClass) {
             first->nextStack = kept.top;
             kept.top = first;
             ++kept.count;
-            Seal(first, sizeof(Block));
             stack = Stack{};
             return;
         }
     }
-    Seal(first, sizeof(Block));
     FreeAll(stack, sizeClass);
 }
 
@@ -130,13 +128,11 @@ bool TakeOver(Stack& stack, std::size_t sizeClass) {
         if (kept.top == nullptr)
             return false;
         first = kept.top;
-        Open(first, sizeof(Block));
         kept.top = first->nextStack;
         --kept.count;
     }
     stack.top = first;
     stack.count = first->count;
-    Seal(first, sizeof(Block));
     return true;
 }
 

@@ -118,4 +118,17 @@ TEST(BlockPoolTest, SharedRecordsMadeOnAWorkerArriveWholeRoundAfterRound) {
     }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Storage kept for reuse is still off limits until it is handed out again.
+TEST(BlockPoolDeathTest, AReleasedBlockCannotBeWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto* block = static_cast<volatile char*>(BlockPool::Allocate(64));
+    block[40] = 1;
+    BlockPool::Release(const_cast<char*>(block), 64);
+    EXPECT_DEATH(block[40] = 2, "use-after-poison");
+}
+#endif
+#endif
+
 }  // namespace

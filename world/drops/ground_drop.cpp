@@ -1,0 +1,111 @@
+#include "world/drops/ground_drop.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/ui/label.h"
+#include "models/assets/default_charset.h"
+#include "ui/audio/i_audio_manager.h"
+#include "world/registry/player_handler.h"
+
+namespace world {
+
+namespace {
+
+constexpr float JustFallen = 0.01f;
+constexpr const char* DestroyCall = "DestroyObject";
+
+// Schedules the drop's removal after the drop age of the game constants.
+template <class Drop>
+void ScheduleAge(Drop& drop) {
+    const auto* charset = ZOR::Mobile::GameModels::DefaultCharset::instance.get();
+    if (!charset || !charset->defaultCharset)
+        return;
+    drop.Invoke(DestroyCall, static_cast<float>(charset->defaultCharset->maxItemAge),
+                [&drop] { drop.DestroyObject(); });
+}
+
+void ShowChild(engine::Component& drop, const engine::ObjectTemplate* look) {
+    if (look)
+        engine::Object::Instantiate(*look, &drop.transform());
+}
+
+void WriteLabel(engine::Component& drop, std::string text) {
+    if (auto* label = drop.GetComponentInChildren<engine::Label>(true))
+        label->SetText(std::move(text));
+}
+
+void PlayFall(engine::Component& drop, const std::string& clip) {
+    if (ui::IAudioManager* audio = ui::IAudioManager::Instance.get())
+        audio->PlayOnObject(drop.gameObject(), clip);
+}
+
+bool DownToGround(engine::Vector3 from, engine::RaycastHit& hit) {
+    return engine::Physics::Raycast(from, {0, -1, 0}, hit, engine::Physics::Infinity,
+                                    engine::LayerMask::GetMask({"Ground"}));
+}
+
+}  // namespace
+
+void GroundItem::DropItem() {
+    ScheduleAge(*this);
+    if (item)
+        ShowChild(*this, engine::Resources::LoadTemplate(item->IconFieldSource));
+    WriteLabel(*this, item ? item->Name : std::string());
+    if (data.age < JustFallen) {
+        soundEffect = FallSound;
+        PlayFall(*this, soundEffect);
+    }
+}
+
+void GroundItem::DestroyObject() {
+    if (removed_)
+        return;
+    removed_ = true;
+    if (PlayerHandler* registry = PlayerHandler::Instance.get()) {
+        const auto id = static_cast<std::uint16_t>(data.id);
+        if (registry->GetItem(id) == this)
+            registry->RemoveItem(id);
+    }
+    engine::Object::Destroy(&gameObject());
+}
+
+engine::Vector3 GroundItem::GetRandomGroundPosition(engine::Vector3 centre, float range) {
+    engine::RaycastHit hit;
+    if (!DownToGround(centre + engine::Vector3{0, 100, 0}, hit))
+        return centre;
+    const float dx = engine::Random::Range(-range, range);
+    const float dz = engine::Random::Range(-range, range);
+    const engine::Vector3 first = hit.point;
+    if (!DownToGround({first.x + dx, first.y + 100, first.z + dz}, hit))
+        return centre;
+    return hit.point;
+}
+
+void GroundGold::DropMoney() {
+    ScheduleAge(*this);
+    ShowChild(*this, goldObject);
+    WriteLabel(*this, std::to_string(data.amount));
+    if (data.age < JustFallen)
+        PlayFall(*this, soundEffect);
+}
+
+void GroundGold::DestroyObject() {
+    if (removed_)
+        return;
+    removed_ = true;
+    if (PlayerHandler* registry = PlayerHandler::Instance.get()) {
+        const auto id = static_cast<std::uint16_t>(data.id);
+        if (registry->GetMoney(id) == this)
+            registry->RemoveMoney(id);
+    }
+    engine::Object::Destroy(&gameObject());
+}
+
+}  // namespace world

@@ -48,6 +48,23 @@ std::uint16_t Index16(std::int32_t index) {
     return static_cast<std::uint16_t>(std::clamp<std::int32_t>(index, 0, 0xFFFF));
 }
 
+// Both slots of the one container type, holding the same item.
+bool RequestCombine(InventorySlot& s1, InventorySlot& s2, InterfaceType type,
+                    std::uint8_t channel) {
+    if (ui::IHudItemPanels::TradeWindowOpen() || &s1 == &s2 || s1.BothHalvesEmpty() ||
+        s2.BothHalvesEmpty() || !SameItem(s1, s2) || !CanExchange(s1, s2))
+        return false;
+    if (s1.containerType != type || s2.containerType != type)
+        return false;
+    PlayerRequireItemCombineRequest request;
+    request.Index1 = Index16(s1.index);
+    request.Index2 = Index16(s2.index);
+    request.ItemSlotTypeEnum = WireType(type);
+    request.Channel = channel;
+    SendRequest(request);
+    return true;
+}
+
 }  // namespace
 
 // ---- slot ----
@@ -210,18 +227,7 @@ void InventoryObject::SwapItems(InventorySlot& s1, InventorySlot& s2) {
 }
 
 bool InventoryObject::CombineItem(InventorySlot& s1, InventorySlot& s2) {
-    if (ui::IHudItemPanels::TradeWindowOpen() || &s1 == &s2 || s1.BothHalvesEmpty() ||
-        s2.BothHalvesEmpty() || !SameItem(s1, s2) || !CanExchange(s1, s2))
-        return false;
-    if (s1.containerType != InterfaceType::Inventory ||
-        s2.containerType != InterfaceType::Inventory)
-        return false;
-    PlayerRequireItemCombineRequest request;
-    request.Index1 = Index16(s1.index);
-    request.Index2 = Index16(s2.index);
-    request.ItemSlotTypeEnum = ItemSlotTypeEnum::Inventory;
-    SendRequest(request);
-    return true;
+    return RequestCombine(s1, s2, InterfaceType::Inventory, 0);
 }
 
 void InventoryObject::LockerStorageSwapItems(InventorySlot& s1, InventorySlot& s2) {
@@ -241,18 +247,7 @@ void InventoryObject::LockerStorageSwapItems(InventorySlot& s1, InventorySlot& s
 }
 
 bool InventoryObject::LockerStorageCombineItem(InventorySlot& s1, InventorySlot& s2) {
-    if (ui::IHudItemPanels::TradeWindowOpen() || &s1 == &s2 || s1.BothHalvesEmpty() ||
-        s2.BothHalvesEmpty() || !SameItem(s1, s2) || !CanExchange(s1, s2))
-        return false;
-    if (s1.containerType != InterfaceType::Locker || s2.containerType != InterfaceType::Locker)
-        return false;
-    PlayerRequireItemCombineRequest request;
-    request.Index1 = Index16(s1.index);
-    request.Index2 = Index16(s2.index);
-    request.ItemSlotTypeEnum = ItemSlotTypeEnum::Locker;
-    request.Channel = LockerTab();
-    SendRequest(request);
-    return true;
+    return RequestCombine(s1, s2, InterfaceType::Locker, LockerTab());
 }
 
 void InventoryObject::DropItem(const Item& content, std::int32_t position) {

@@ -51,6 +51,22 @@ bool DownToGround(engine::Vector3 from, engine::RaycastHit& hit) {
                                     engine::LayerMask::GetMask({"Ground"}));
 }
 
+// Leaves the registry (unless a later drop took the id) and destroys the object, once.
+template <class Drop>
+void Remove(Drop& drop, bool& removed,
+            engine::Component* (PlayerHandler::*get)(std::uint16_t) const,
+            void (PlayerHandler::*remove)(std::uint16_t)) {
+    if (removed)
+        return;
+    removed = true;
+    if (PlayerHandler* registry = PlayerHandler::Instance.get()) {
+        const auto id = static_cast<std::uint16_t>(drop.data.id);
+        if ((registry->*get)(id) == &drop)
+            (registry->*remove)(id);
+    }
+    engine::Object::Destroy(&drop.gameObject());
+}
+
 }  // namespace
 
 void GroundItem::DropItem() {
@@ -65,15 +81,7 @@ void GroundItem::DropItem() {
 }
 
 void GroundItem::DestroyObject() {
-    if (removed_)
-        return;
-    removed_ = true;
-    if (PlayerHandler* registry = PlayerHandler::Instance.get()) {
-        const auto id = static_cast<std::uint16_t>(data.id);
-        if (registry->GetItem(id) == this)
-            registry->RemoveItem(id);
-    }
-    engine::Object::Destroy(&gameObject());
+    Remove(*this, removed_, &PlayerHandler::GetItem, &PlayerHandler::RemoveItem);
 }
 
 engine::Vector3 GroundItem::GetRandomGroundPosition(engine::Vector3 centre, float range) {
@@ -97,15 +105,7 @@ void GroundGold::DropMoney() {
 }
 
 void GroundGold::DestroyObject() {
-    if (removed_)
-        return;
-    removed_ = true;
-    if (PlayerHandler* registry = PlayerHandler::Instance.get()) {
-        const auto id = static_cast<std::uint16_t>(data.id);
-        if (registry->GetMoney(id) == this)
-            registry->RemoveMoney(id);
-    }
-    engine::Object::Destroy(&gameObject());
+    Remove(*this, removed_, &PlayerHandler::GetMoney, &PlayerHandler::RemoveMoney);
 }
 
 }  // namespace world

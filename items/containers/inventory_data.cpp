@@ -119,16 +119,6 @@ void InventoryData::SetpUpEquipmentSlotRequirements() {
     }
 }
 
-void InventoryData::KeepPotionBarFor(const std::string& charId) {
-    if (charId == potionBarCharId_)
-        return;
-    potionBarCharId_ = charId;
-    if (InventoryObject* bar = Container(&InstanceContainer::inventoryHotkey)) {
-        for (InventorySlot& slot : bar->GetSlots())
-            slot.RemoveItem();
-    }
-}
-
 void InventoryData::OnEnable() {
     if (InventoryObject* bar = Container(&InstanceContainer::inventoryHotkey)) {
         for (InventorySlot& slot : bar->GetSlots())

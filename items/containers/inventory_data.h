@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/core/component.h"
 #include "items/containers/inventory_object.h"
@@ -31,17 +30,10 @@ public:
     // The equipment slots' placement filters for the class of the unit on this object.
     void SetpUpEquipmentSlotRequirements();
 
-    // A character other than the bar's last one starts with an empty bar; a map change of the
-    // same character keeps it.
-    static void KeepPotionBarFor(const std::string& charId);
-
     void OnEnable() override;
     void Start() override;
     // The bar shows the inventory's total of each potion and empties itself when none is left.
     void FixedUpdate() override;
-
-private:
-    static inline std::string potionBarCharId_;
 };
 
 }  // namespace items

@@ -325,7 +325,7 @@ void InstallDropRoutes(PlayerHandler& h) {
             return;
         const auto* definition = m.Data->itemInfo ? Definition(m.Data->itemInfo->Id) : nullptr;
         if (!definition) {
-            engine::Log::Info(std::string(Texts::DropItemDefinitionMissing));
+            engine::Log::Error(std::string(Texts::DropItemDefinitionMissing));
             return;
         }
         ResourcesManager* resources = ResourcesManager::instance.get();

@@ -456,7 +456,7 @@ void PlayerHandler::ReloadActionSlots() {
     if (!container || !container->inventoryHotkey)
         return;
     if (const frontend::CharacterSelectDataSO* record = characterSelect.get())
-        items::InventoryData::KeepPotionBarFor(record->m_id);
+        container->KeepPotionBarFor(record->m_id);
     auto& bar = container->inventoryHotkey->GetSlots();
     for (std::size_t k = 0; k < bar.size() && k < items::InventoryData::MaxPotionSlot; ++k) {
         if (bar[k].item.IsValidItem())

@@ -234,4 +234,26 @@ TEST_F(SlotUpdates, PlacementRuleNeedsAllThreeFilters) {
     EXPECT_TRUE(holder->inventory->GetSlots()[0].CanPlaceInSlot(table->GetItemObject(Robe, 0)));
 }
 
+TEST_F(SlotUpdates, LocalExchangeAndTheEquippedStackCount) {
+    WriteEquipmentFilters();
+    auto& bar0 = Put(*holder->inventoryHotkey, 0, Potion, 4);
+    auto& bar1 = holder->inventoryHotkey->GetSlots()[1];
+    holder->inventoryHotkey->GetItems(bar0, bar1);
+    EXPECT_FALSE(bar0.item.IsValidItem());
+    EXPECT_EQ(bar1.item.mainId, Potion);
+    EXPECT_EQ(bar1.amount, 4);
+    EXPECT_TRUE(sink->sent.empty());
+    // The weapon slot does not take a potion: nothing moves.
+    holder->inventoryHotkey->GetItems(bar1, holder->equipment->GetSlots()[1]);
+    EXPECT_EQ(bar1.amount, 4);
+
+    auto& arrows = Put(*holder->equipment, 2, Arrow, 80);
+    Watch(arrows);
+    holder->equipment->UpdateEquippedTurnNum(2, 79);
+    holder->equipment->UpdateEquippedTurnNum(9, 1);
+    holder->equipment->UpdateEquippedTurnNum(-1, 1);
+    EXPECT_EQ(arrows.amount, 79);
+    EXPECT_EQ(events, 1);
+}
+
 }  // namespace

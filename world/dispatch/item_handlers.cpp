@@ -24,13 +24,13 @@
 #include "models/helpers/item_helper.h"
 #include "protocol/messages/message_texts.h"
 #include "protocol/messages/messages.h"
-#include "ui/audio/i_audio_manager.h"
 #include "ui/chat/i_head_chat_display.h"
 #include "ui/dialog/generic_dialog_box.h"
 #include "ui/hud/i_hud_hub.h"
 #include "ui/hud/i_hud_item_panels.h"
 #include "ui/looks/i_player_equipment_client.h"
-#include "ui/options/i_game_option.h"
+#include "ui/options/game_option.h"
+#include "ui/options/i_audio_manager.h"
 #include "world/drops/ground_drop.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/resources_manager.h"
@@ -69,9 +69,9 @@ void UpgradeLine(const Texts::ColouredLine& line) {
 
 void PlaySound(std::string ZOR::Mobile::GameModels::DefaultCharsetObject::*clip) {
     const auto* charset = ZOR::Mobile::GameModels::DefaultCharset::instance.get();
-    ui::IAudioManager* audio = ui::IAudioManager::Instance.get();
+    ui::IAudioManager* audio = ui::IAudioManager::instance.get();
     if (audio && charset && charset->defaultCharset)
-        audio->PlaySoundEffect((*charset->defaultCharset).*clip);
+        audio->PlaySfx((*charset->defaultCharset).*clip);
 }
 
 const ZOR::Mobile::GameEntitiesDTM::ItemObject* Definition(
@@ -197,8 +197,8 @@ void Invited(PlayerHandler& h, const PlayerTradeTargetResponse& m) {
         return;
     const std::string name = engine::EscapeMarkup(unit->charName);
     const std::uint16_t masterId = static_cast<std::uint16_t>(unit->unitID);
-    const ui::IGameOption* options = ui::IGameOption::Instance.get();
-    if (options && options->refuseTrade()) {
+    const ui::GameOption* options = ui::GameOption::instance.get();
+    if (options && options->refuseTrade && options->refuseTrade->isOn()) {
         AnswerTrade(m.MasterId, TradeAnswerEnum::EMTRADE_CANCEL);
         ChatLine(std::string(Texts::TradeAutoDeclinedPrefix) + name +
                      std::string(Texts::TradeAutoDeclinedSuffix.Text),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -11,7 +12,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/ui/label.h"
 #include "models/assets/default_charset.h"
-#include "ui/audio/i_audio_manager.h"
+#include "ui/options/i_audio_manager.h"
 #include "world/registry/player_handler.h"
 
 namespace world {
@@ -41,9 +42,12 @@ void WriteLabel(engine::Component& drop, std::string text) {
         label->SetText(std::move(text));
 }
 
+// On the drop's own sound source.
 void PlayFall(engine::Component& drop, const std::string& clip) {
-    if (ui::IAudioManager* audio = ui::IAudioManager::Instance.get())
-        audio->PlayOnObject(drop.gameObject(), clip);
+    ui::IAudioManager* audio = ui::IAudioManager::instance.get();
+    auto* source = drop.GetComponent<engine::AudioSource>();
+    if (audio && source)
+        audio->PlaySfx(clip, *source);
 }
 
 bool DownToGround(engine::Vector3 from, engine::RaycastHit& hit) {

@@ -10,9 +10,9 @@
 #include "models/assets/default_charset.h"
 #include "protocol/messages/message_texts.h"
 #include "protocol/messages/requests/item_requests.h"
-#include "ui/audio/i_audio_manager.h"
 #include "ui/chat/i_head_chat_display.h"
 #include "ui/hud/i_hud_item_panels.h"
+#include "ui/options/i_audio_manager.h"
 #include "world/drops/ground_drop.h"
 #include "world/registry/player_handler.h"
 
@@ -167,9 +167,9 @@ void PlayerItemReaction::OnPickUpItem() {
     request.Id = nearest->Id;
     items::SendRequest(request);
     const auto* charset = ZOR::Mobile::GameModels::DefaultCharset::instance.get();
-    ui::IAudioManager* audio = ui::IAudioManager::Instance.get();
+    ui::IAudioManager* audio = ui::IAudioManager::instance.get();
     if (audio && charset && charset->defaultCharset)
-        audio->PlaySoundEffect(charset->defaultCharset->sPICKUP_ITEM);
+        audio->PlaySfx(charset->defaultCharset->sPICKUP_ITEM);
 }
 
 }  // namespace world

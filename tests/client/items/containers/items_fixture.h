@@ -9,7 +9,6 @@
 #include "models/definitions/item_scpt_table.h"
 #include "models/helpers/item_helper.h"
 #include "tests/client/doubles/recording_audio_manager.h"
-#include "tests/client/doubles/recording_game_option.h"
 #include "tests/client/doubles/recording_hud_item_panels.h"
 #include "tests/client/doubles/recording_local_player_items.h"
 #include "tests/client/doubles/recording_locker_storage.h"
@@ -85,8 +84,7 @@ public:
         locker = Service<doubles::RecordingLockerStorage>(items::ILockerStorageManager::Instance);
         trade = Service<doubles::RecordingTradeManager>(items::ITradeManager::Instance);
         upgrade = Service<doubles::RecordingUpgradeEffect>(items::IUpgradeItemEffect::Instance);
-        option = Service<doubles::RecordingGameOption>(ui::IGameOption::Instance);
-        audio = Service<doubles::RecordingAudioManager>(ui::IAudioManager::Instance);
+        audio = services->AddComponent<doubles::RecordingAudioManager>();
     }
 
     ~Items() override {
@@ -96,8 +94,7 @@ public:
         items::ILockerStorageManager::Instance.Reset();
         items::ITradeManager::Instance.Reset();
         items::IUpgradeItemEffect::Instance.Reset();
-        ui::IGameOption::Instance.Reset();
-        ui::IAudioManager::Instance.Reset();
+        ui::IAudioManager::instance.Reset();
     }
 
     static std::shared_ptr<items::InventoryObject> Make(InterfaceType type, std::size_t slots) {
@@ -164,7 +161,6 @@ public:
     doubles::RecordingLockerStorage* locker = nullptr;
     doubles::RecordingTradeManager* trade = nullptr;
     doubles::RecordingUpgradeEffect* upgrade = nullptr;
-    doubles::RecordingGameOption* option = nullptr;
     doubles::RecordingAudioManager* audio = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "items/containers/inventory_data.h"
 #include "items/panels/gui_xml.h"
 #include "models/assets/default_charset.h"
@@ -14,6 +15,7 @@
 #include "ui/dialog/dialog_layout.h"
 #include "ui/dialog/generic_dialog_box.h"
 #include "ui/looks/i_player_equipment_client.h"
+#include "ui/options/game_option.h"
 
 namespace {
 
@@ -189,7 +191,13 @@ protected:
 };
 
 TEST_F(TradeConversation, AnInvitationIsRefusedAtOnceWhenTheOptionIsOn) {
-    option->refuse = true;
+    // The options panel with its "RefuseTrade" switch on; it is never started here.
+    auto* options = services->AddComponent<ui::GameOption>();
+    options->SetEnabled(false);
+    auto& toggleObject = engine::RectTransform::Create("RefuseTrade");
+    auto* toggle = toggleObject.gameObject().AddComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    options->refuseTrade = engine::Ref<engine::Toggle>(toggle);
     PlayerTradeTargetResponse m;
     m.MasterId = 9;
     Feed(m);
@@ -337,7 +345,7 @@ TEST_P(Grinding, LinesCaptionAndSound) {
     EXPECT_EQ(Lines(), chatLines);
     EXPECT_EQ(hud->feedback, feedback);
     EXPECT_EQ(upgrade->shown, std::vector<std::string>{GetParam().shown});
-    EXPECT_EQ(audio->played, std::vector<std::string>{GetParam().sound});
+    EXPECT_EQ(audio->calls, std::vector<std::string>{"PlaySfx " + std::string(GetParam().sound)});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/label.h"
 #include "models/assets/default_charset.h"
 #include "protocol/messages/messages.h"
@@ -16,6 +17,7 @@ using ZOR::Mobile::Enumerators::CrowType;
 
 engine::ObjectTemplate Labelled(const char* name) {
     return engine::ObjectTemplate(name, [](engine::GameObject& o) {
+        o.AddComponent<engine::AudioSource>();
         auto* label = engine::GameObject::Create("label", &o.transform());
         label->AddComponent<engine::Label>();
     });
@@ -78,7 +80,7 @@ TEST_F(GroundDrops, ShownNamedRegisteredAndGoneAfterTheirAge) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(item->GetComponentInChildren<engine::Label>()->text(), "item1");
     EXPECT_EQ(gold->GetComponentInChildren<engine::Label>()->text(), "1250");
-    EXPECT_EQ(audio->played.front(), "ItemDrop(Clone):ITEMDROP_COIN");
+    EXPECT_EQ(audio->calls.front(), "PlaySfx ITEMDROP_COIN on ItemDrop(Clone)");
     stepper.StepSeconds(9.9);
     EXPECT_NE(handler->GetItem(12), nullptr);
     stepper.StepSeconds(0.2);
@@ -89,7 +91,7 @@ TEST_F(GroundDrops, ShownNamedRegisteredAndGoneAfterTheirAge) {
 
 TEST_F(GroundDrops, ALyingDropMakesNoSoundAndBadDropsAreRefused) {
     DropItem(1, {}, Potion, 0.5f);
-    EXPECT_TRUE(audio->played.empty());
+    EXPECT_TRUE(audio->calls.empty());
     DropItem(3000, {});
     DropItem(-1, {});
     EXPECT_EQ(handler->itemDrops().size(), 1u);
@@ -129,7 +131,7 @@ TEST_F(GroundDrops, LootIconAndTheNearestPickUp) {
     EXPECT_EQ(request->CrowType, CrowType::CROWITEM);
     EXPECT_EQ(request->Id, 3);
     EXPECT_FALSE(request->IsPet);
-    EXPECT_EQ(audio->played.back(), "PICKUP");
+    EXPECT_EQ(audio->calls.back(), "PlaySfx PICKUP");
     // The drop stays until the server answers; a second press asks again.
     panels->pickUp.Invoke();
     EXPECT_EQ(sink->sent.size(), 2u);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/ui/markup.h"
 #include "models/helpers/game_helper.h"
 #include "models/rules/char_logic.h"
 #include "protocol/messages/requests/combat_requests.h"
@@ -191,7 +192,7 @@ void PlayerStatistics::RefreshWindow(const CharLogic& logic) {
     const auto next = static_cast<float>(data.SExperience.Max);
     DisplayStats* window = displayStats.get();
     if (window) {
-        Show(window->nameTxt, data.Name);
+        Show(window->nameTxt, engine::EscapeMarkup(data.Name));
         window->SetXp(curr, next);
     }
     if (CharacterInformatics* gauges = characterInfo.get())

@@ -290,22 +290,22 @@ void UIHUDFunctions::SetStanceImage(std::size_t button, std::size_t image) {
         picture->sprite = _characterStance[image];
 }
 
-void UIHUDFunctions::OnWalkRun() {
+void UIHUDFunctions::ToggleStance(void (world::ILocalPlayer::*toggle)(), bool& activator,
+                                  std::size_t button, std::size_t firstImage) {
     world::ILocalPlayer* player = LocalPlayer();
     if (!player || !player->IsValidBody())
         return;
-    player->ToggleRun();
-    _spriteActivatorWalk = !_spriteActivatorWalk;
-    SetStanceImage(0, _spriteActivatorWalk ? 1 : 0);
+    (player->*toggle)();
+    activator = !activator;
+    SetStanceImage(button, activator ? firstImage + 1 : firstImage);
+}
+
+void UIHUDFunctions::OnWalkRun() {
+    ToggleStance(&world::ILocalPlayer::ToggleRun, _spriteActivatorWalk, 0, 0);
 }
 
 void UIHUDFunctions::OnAttackIdle() {
-    world::ILocalPlayer* player = LocalPlayer();
-    if (!player || !player->IsValidBody())
-        return;
-    player->TogglePeaceMode();
-    _spriteActivatorAttack = !_spriteActivatorAttack;
-    SetStanceImage(1, _spriteActivatorAttack ? 3 : 2);
+    ToggleStance(&world::ILocalPlayer::TogglePeaceMode, _spriteActivatorAttack, 1, 2);
 }
 
 void UIHUDFunctions::OnLootTrigger() {

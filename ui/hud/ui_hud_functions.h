@@ -143,6 +143,8 @@ private:
     engine::Task RepeatPing();
     engine::Task HideFeedback();
     void SetStanceImage(std::size_t button, std::size_t image);
+    void ToggleStance(void (world::ILocalPlayer::*toggle)(), bool& activator, std::size_t button,
+                      std::size_t firstImage);
 
     engine::Ref<engine::Transform> playerCoordinate_;
 };

@@ -37,6 +37,8 @@ protected:
 TEST_F(StatisticsTest, TheWindowAndGaugesShowTheFixtureCharacter) {
     auto* own = AddPlayer(CharacterClassEnum::ShamanFemale);
     auto& logic = own->logic;
+    // The name comes from outside: shown as typed, never as markup.
+    logic.CharData->Name = "<b>Hero</b>";
     logic.CharData->Stats = CharStats(10, 0, 8, 4, 0, 0);
     logic.SumItem.Stats = CharStats(3, 0, 0, 0, 0, 0);
     logic.SumStats = CharStats(13, 0, 8, 4, 0, 0);
@@ -54,7 +56,7 @@ TEST_F(StatisticsTest, TheWindowAndGaugesShowTheFixtureCharacter) {
     logic.SumResistanceSkill.Poison = 5;
     stepper.StepFrames(2);
 
-    EXPECT_EQ(Stat("nameTxt"), "Hero");
+    EXPECT_EQ(Stat("nameTxt"), "<b>Hero</b>");
     EXPECT_EQ(Stat("xpTxt"), "250/2000");
     // Pow with an equipment bonus, Spi and Dex without one, Str and Sta at 0.
     EXPECT_EQ(Stat("powStat"), "13(+3)");

@@ -31,8 +31,10 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "world/maps/gameplay_ui_holder.h"
 
 namespace frontend {
 namespace {
@@ -148,6 +150,9 @@ void BuildInit() {
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
+    engine::GameObject::Create("GameplayUiHolder")
+        ->AddComponent<world::GameplayUiHolder>()
+        ->UIGameplay = ui::GameplayInterfacePath;
 
     auto* clientObject = engine::GameObject::Create("Client");
     auto* client = clientObject->AddComponent<net::Client>();
@@ -166,6 +171,7 @@ void BuildScreen(const char* name) {
 }  // namespace
 
 void RegisterFrontEndScenes() {
+    ui::RegisterGameplayInterface();
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");

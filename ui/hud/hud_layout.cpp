@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "ui/dialog/dialog_layout.h"
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "world/maps/map_condition_component.h"
 
 namespace ui {
 
@@ -132,8 +135,8 @@ DisplayStats& BuildStats(RectTransform& parent) {
         {"AddStm", &DisplayStats::OnClickAddStm},
     };
     y = 290;
-    for (const auto& [name, op] : buttons) {
-        auto* button = MakeButton(name, root, {200, y}, [self, op] {
+    for (const auto& entry : buttons) {
+        auto* button = MakeButton(entry.first, root, {200, y}, [self, op = entry.second] {
             if (DisplayStats* s = self.get())
                 (s->*op)();
         });
@@ -258,6 +261,19 @@ UIHUDFunctions& BuildHud(RectTransform& canvas) {
 
     root.gameObject().SetActive(true);
     return *hub;
+}
+
+void RegisterGameplayInterface() {
+    engine::Resources::RegisterTemplate(
+        GameplayInterfacePath, engine::ObjectTemplate("UIGameplay", [](engine::GameObject& root) {
+            auto& canvas = RectTransform::Of(root);
+            root.AddComponent<engine::Canvas>();
+            root.AddComponent<UISceneGameplay>();
+            BuildHud(canvas);
+            BuildDialog(canvas);
+        }));
+    world::MapCondition::SetGameplayInterfaceProbe(
+        [] { return static_cast<bool>(UISceneGameplay::instance); });
 }
 
 }  // namespace ui

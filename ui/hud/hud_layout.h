@@ -21,4 +21,11 @@ namespace ui {
 //   "Quest" (the quest panel) with "QuestDetails" and "QuestDetailView".
 UIHUDFunctions& BuildHud(engine::RectTransform& canvas);
 
+// The gameplay interface template a map instantiates when the scenes hold none: a persistent
+// canvas (UISceneGameplay) with the HUD and the shared dialog.
+inline constexpr const char* GameplayInterfacePath = "UI/Gameplay";
+// Registers the template at GameplayInterfacePath and tells the maps how to ask whether one
+// is already up.
+void RegisterGameplayInterface();
+
 }  // namespace ui

@@ -154,7 +154,8 @@ void BuildInit() {
         ->AddComponent<world::GameplayUiHolder>()
         ->UIGameplay = ui::GameplayInterfacePath;
 
-    auto* clientObject = engine::GameObject::Create("Client");
+    // Named as the game scenes look the connection up.
+    auto* clientObject = engine::GameObject::Create("ServerConnection");
     auto* client = clientObject->AddComponent<net::Client>();
     client->isDevelopmentMode = settings->isDevelopmentMode;
     client->developmentServerAddress = servers->developmentServerAddress;

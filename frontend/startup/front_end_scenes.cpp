@@ -31,10 +31,8 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
-#include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
-#include "world/maps/gameplay_ui_holder.h"
 
 namespace frontend {
 namespace {
@@ -150,9 +148,6 @@ void BuildInit() {
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
-    engine::GameObject::Create("GameplayUiHolder")
-        ->AddComponent<world::GameplayUiHolder>()
-        ->UIGameplay = ui::GameplayInterfacePath;
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");
@@ -172,7 +167,6 @@ void BuildScreen(const char* name) {
 }  // namespace
 
 void RegisterFrontEndScenes() {
-    ui::RegisterGameplayInterface();
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");

@@ -31,6 +31,8 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/quest_log.h"
+#include "ui/hud/scene_singletons.h"
 
 namespace frontend {
 namespace {
@@ -133,6 +135,7 @@ void BuildInit() {
     holder->inventoryVend = layout->Make("inventoryVend");
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
+    holder->quest = std::make_shared<ui::QuestHolderObject>();
 
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
     static_cast<items::GuiTexts&>(*gui) = *texts;
@@ -144,6 +147,7 @@ void BuildInit() {
     api->proxyServices = AccountServices();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");

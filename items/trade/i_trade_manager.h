@@ -21,7 +21,7 @@ public:
     virtual void ReSetAgree() = 0;
 };
 
-// The trade window's state as the handlers see it until the trade issue brings it.
+// The trade window as the handlers and the HUD see it until the trade issue brings it.
 class ITradeManager {
 public:
     virtual ~ITradeManager() = default;
@@ -32,6 +32,8 @@ public:
     virtual void BlockAgree() = 0;
     virtual ITradeSide& myTrade() = 0;
     virtual ITradeSide& targetTrade() = 0;
+    // Tells the server the trade is off and empties the trade containers.
+    virtual void CancelTrade() = 0;
 
     static inline net::ComponentSlot<ITradeManager> Instance;
 };

@@ -47,6 +47,8 @@ public:
     void BlockAgree() override { calls.push_back("BlockAgree"); }
     items::ITradeSide& myTrade() override { return mine; }
     items::ITradeSide& targetTrade() override { return theirs; }
+    int cancels = 0;
+    void CancelTrade() override { ++cancels; }
 };
 
 }  // namespace doubles

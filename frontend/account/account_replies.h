@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -47,7 +48,8 @@ using CharacterDeleteResponse = TextDataResponse;
 
 struct CharSelectResponse {
     bool success = false;
-    ZOR::Mobile::GameEntitiesDTM::CharactersSelectionDTM data;
+    // Absent when the reply carries no list.
+    std::optional<ZOR::Mobile::GameEntitiesDTM::CharactersSelectionDTM> data;
     static auto JsonProperties() {
         using ZOR::Mobile::Json::Member;
         return std::tuple{Member("success", &CharSelectResponse::success),

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/account/api_manager.h"
 #include "frontend/account/login_screen.h"
+#include "frontend/characters/character_scene.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -173,9 +174,10 @@ void RegisterFrontEndScenes() {
         engine::GameObject::Create("ServerConnect")
             ->AddComponent<ZORMobile::Networking::ServerConnect>();
     });
-    for (const char* name : {SceneNames::CharacterSelection, SceneNames::Settings}) {
-        engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
-    }
+    engine::SceneManager::Register(SceneNames::CharacterSelection,
+                                   [](engine::Scene) { BuildCharacterScene(); });
+    engine::SceneManager::Register(SceneNames::Settings,
+                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
 }
 
 }  // namespace frontend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -14,7 +16,8 @@ namespace ZOR::Mobile::GameEntitiesDTM {
 struct CharactersSelectionDTM {
     std::int32_t CharacterRemain = 0;
     std::string UserId;
-    std::vector<GameModels::DTM::CharData> Characters;
+    // In slot order; an absent entry is null.
+    std::vector<std::shared_ptr<GameModels::DTM::CharData>> Characters;
 
     static auto JsonProperties() {
         using R = CharactersSelectionDTM;

@@ -331,7 +331,7 @@ void CharacterSelectionData::SetCreateButton(std::int32_t remain) {
 }
 
 void CharacterSelectionData::ResourcesLoader(const std::string& path) {
-    auto controller = engine::Resources::Load<engine::RuntimeAnimatorController>(path);
+    auto controller = engine::RuntimeAnimatorController::Load(path);
     auto* animator = _animator.get();
     if (!controller) {
         engine::Log::Warning("No animation controller at '{}'.", path);

@@ -123,13 +123,19 @@ engine::Scrollbar* Carousel(const char* name, RectTransform& parent, Vector2 pos
     return bar;
 }
 
+// Keeps its object across scene loads once the scene that made it has been built.
+class KeptAcrossLoads : public engine::Component {
+public:
+    void Awake() override { engine::Object::DontDestroyOnLoad(&gameObject()); }
+};
+
 void KeepPlayerHandler() {
     // The world's registry must already exist when the validation answer arrives.
     if (world::PlayerHandler::Instance)
         return;
     auto* holder = GameObject::Create("PlayerHandler");
+    holder->AddComponent<KeptAcrossLoads>();
     holder->AddComponent<world::PlayerHandler>();
-    engine::Object::DontDestroyOnLoad(holder);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ public:
     void SetCharClass(ZOR::Mobile::Enumerators::CharacterClassEnum c) override { charClass = c; }
     void OnEquipItem(const ZOR::Mobile::GameModels::Item::ItemSlot& slot,
                      ZOR::Mobile::Enumerators::WearPositionEnum position) override {
-        equipped.push_back({slot.Index, slot.ItemInfo && slot.ItemInfo->Id.IsValidNativeID(),
-                            position});
+        equipped.push_back(
+            {slot.Index, slot.ItemInfo && slot.ItemInfo->Id.IsValidNativeID(), position});
     }
     bool HasWeapon() const override { return hasWeapon; }
     void SetHasWeapon(bool value) override {

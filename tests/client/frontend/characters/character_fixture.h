@@ -34,8 +34,8 @@ protected:
         OpenLogin();
         Player().SetAccessToken("AT-secret");
         Player().SetPassword("pw-secret");
-        for (const char* path :
-             {frontend::CharacterTemplates::SelectMale, frontend::CharacterTemplates::SelectFemale}) {
+        for (const char* path : {frontend::CharacterTemplates::SelectMale,
+                                 frontend::CharacterTemplates::SelectFemale}) {
             const std::string name = path;
             engine::Resources::RegisterTemplate(
                 path, engine::ObjectTemplate(name, [name](engine::GameObject& o) {
@@ -43,8 +43,8 @@ protected:
                     o.AddComponent<doubles::RecordingPreviewLook>();
                 }));
         }
-        for (const char* path : {"Animator/Brawler", "Animator/Swordsman", "Animator/Archer",
-                                 "Animator/Shaman"})
+        for (const char* path :
+             {"Animator/Brawler", "Animator/Swordsman", "Animator/Archer", "Animator/Shaman"})
             engine::Resources::RegisterAsset(path, Controller());
     }
 
@@ -59,9 +59,9 @@ protected:
     // A character entry of the list reply.
     static std::string Entry(const std::string& id, int charClass, int school,
                              const std::string& extra = "") {
-        return R"({"Id":")" + id + R"(","UserId":"u-1","Name":"Hero-)" + id +
-               R"(","Class":)" + std::to_string(charClass) + R"(,"School":)" +
-               std::to_string(school) + R"(,"Level":7,"HairType":2,"HairColorType":3,)"
+        return R"({"Id":")" + id + R"(","UserId":"u-1","Name":"Hero-)" + id + R"(","Class":)" +
+               std::to_string(charClass) + R"(,"School":)" + std::to_string(school) +
+               R"(,"Level":7,"HairType":2,"HairColorType":3,)"
                R"("FaceType":1,"SaveMap":5)" +
                extra + "}";
     }
@@ -74,8 +74,8 @@ protected:
     void OpenCharacters(const std::string& listReply, int status = 200) {
         api.Script("GET", ListPath, Answer(status, listReply));
         Manager().LoadMultipleScene({"CharacterSelection"}, {"ClientLoginTemp"});
-        ASSERT_TRUE(stepper.StepUntil(
-            [] { return engine::SceneManager::IsLoaded("CharacterSelection"); }));
+        ASSERT_TRUE(
+            stepper.StepUntil([] { return engine::SceneManager::IsLoaded("CharacterSelection"); }));
         WaitForList(1);
         Login().gameConnection = &connection;
     }

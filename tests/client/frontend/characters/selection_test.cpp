@@ -48,24 +48,27 @@ protected:
     // The constants' selection effect, a marked object.
     void SelectionEffect() {
         engine::Resources::RegisterTemplate(
-            "Effects/SelectChar",
-            engine::ObjectTemplate("SelectChar", [](engine::GameObject& o) { o.SetTag("Effect"); }));
+            "Effects/SelectChar", engine::ObjectTemplate("SelectChar", [](engine::GameObject& o) {
+                o.SetTag("Effect");
+            }));
         auto* go = engine::GameObject::Create("DefaultCharset");
         auto* constants = go->AddComponent<ZOR::Mobile::GameModels::DefaultCharset>();
-        constants->defaultCharset = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
+        constants->defaultCharset =
+            std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
         constants->defaultCharset->psSELECT_CHAR = "Effects/SelectChar";
     }
     int EffectsUnder(int slot) {
         int count = 0;
         if (auto* preview = List().charGo.at(slot).get())
-            preview->ForEachDescendant([&](engine::GameObject& o) { count += o.CompareTag("Effect"); });
+            preview->ForEachDescendant(
+                [&](engine::GameObject& o) { count += o.CompareTag("Effect"); });
         return count;
     }
     static std::string Items(const std::vector<std::string>& ids) {
         std::string out = R"(,"EquippedItemsData":[)";
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            out += (i ? "," : "") + (ids[i] == "null" ? std::string("null")
-                                                      : R"({"Id":{"MainId":)" + ids[i] + "}}");
+            out += (i ? "," : "") +
+                   (ids[i] == "null" ? std::string("null") : R"({"Id":{"MainId":)" + ids[i] + "}}");
         }
         return out + "]";
     }
@@ -182,25 +185,25 @@ TEST_P(DressTest, DressesTheFirstSevenPositionsWithKnownItemsOnly) {
 // Item ids as {"MainId": m, "SubId": s}; (3, 1) and (4, 2) are known.
 INSTANTIATE_TEST_SUITE_P(
     Entries, DressTest,
-    ::testing::Values(
-        DressCase{"SevenWithAWeapon",
-                  {R"(3,"SubId":1)", R"(4,"SubId":2)", "null", R"(9,"SubId":9)",
-                   R"(65535,"SubId":65535)", R"(3,"SubId":1)", "null"},
-                  {true, true, false, false, false, true, false},
-                  true},
-        DressCase{"NineWithoutAWeapon",
-                  {R"(3,"SubId":1)", "null", "null", "null", "null", "null", "null",
-                   R"(3,"SubId":1)", R"(3,"SubId":1)"},
-                  {true, false, false, false, false, false, false},
-                  false}),
+    ::testing::Values(DressCase{"SevenWithAWeapon",
+                                {R"(3,"SubId":1)", R"(4,"SubId":2)", "null", R"(9,"SubId":9)",
+                                 R"(65535,"SubId":65535)", R"(3,"SubId":1)", "null"},
+                                {true, true, false, false, false, true, false},
+                                true},
+                      DressCase{"NineWithoutAWeapon",
+                                {R"(3,"SubId":1)", "null", "null", "null", "null", "null", "null",
+                                 R"(3,"SubId":1)", R"(3,"SubId":1)"},
+                                {true, false, false, false, false, false, false},
+                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionTest, SelectingKeepsTheEffectOnTheLastChoiceAndStoresIt) {
     KnownItems();
     SelectionEffect();
-    OpenCharacters(ListBody(1, Entry("a", 1, 0) + "," +
-                                   Entry("b", 4, 2, Items({"null", R"(4,"SubId":2)"}) +
-                                                        R"(,"SavePosX":1.5,"StarGate":2)")));
+    OpenCharacters(ListBody(
+        1, Entry("a", 1, 0) + "," +
+               Entry("b", 4, 2,
+                     Items({"null", R"(4,"SubId":2)"}) + R"(,"SavePosX":1.5,"StarGate":2)")));
     ui.Tap(Slot(0));
     EXPECT_TRUE(ui.IsInteractable("CharacterSelection/SelectionPanel/DeleteButton"));
     EXPECT_TRUE(ui.IsInteractable("CharacterSelection/SelectionPanel/StartButton"));
@@ -310,9 +313,10 @@ TEST_F(DeletionTest, YesReloadsAtOnceAndTheReplyStillShowsItsTextAndRefreshesThe
     EXPECT_TRUE(Chosen().m_id.empty());
     WaitForRequests("POST", "/api/characters/delete/c-2", 1);
     EXPECT_EQ(LastRequest("POST", "/api/characters/delete/c-2").body, R"({"id":"c-2"})");
-    ASSERT_TRUE(stepper.StepUntilWithin(
-        [&] { return frontend::CharacterSelectionInstance::instance.get() != before &&
-                     Message() == "Delete Success"; }));
+    ASSERT_TRUE(stepper.StepUntilWithin([&] {
+        return frontend::CharacterSelectionInstance::instance.get() != before &&
+               Message() == "Delete Success";
+    }));
     EXPECT_TRUE(MessageShown());
     // The reloaded screen's own fetch, then the refresh after the reply.
     WaitForRequests("GET", ListPath, 3);
@@ -326,9 +330,10 @@ TEST_F(DeletionTest, TheReloadDoesNotWaitForTheReply) {
     silent.behaviour = standins::AccountApiStandin::Behaviour::Silent;
     api.Script("POST", "/api/characters/delete/c-2", silent);
     ui.Tap("CharacterSelection/Dialog/Continue");
-    ASSERT_TRUE(stepper.StepUntil(
-        [&] { return frontend::CharacterSelectionInstance::instance.get() != nullptr &&
-                     frontend::CharacterSelectionInstance::instance.get() != before; }));
+    ASSERT_TRUE(stepper.StepUntil([&] {
+        return frontend::CharacterSelectionInstance::instance.get() != nullptr &&
+               frontend::CharacterSelectionInstance::instance.get() != before;
+    }));
     WaitForList(2);
     EXPECT_TRUE(SlotShown(0));
     EXPECT_FALSE(MessageShown());

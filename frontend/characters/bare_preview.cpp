@@ -1,10 +1,13 @@
 #include "frontend/characters/bare_preview.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 
 namespace frontend {
 
@@ -13,6 +16,7 @@ engine::ObjectTemplate BarePreview(const char* name, const char* root, int style
         o.AddComponent<engine::Animator>();
         if (styles == 0)
             return;
+        auto shader = std::make_shared<engine::Shader>("Standard");
         auto* model = engine::GameObject::Create(root, &o.transform());
         for (const char* group : {"Hairs", "Faces", "Preparatory"}) {
             auto* children = engine::GameObject::Create(group, &model->transform());
@@ -20,7 +24,8 @@ engine::ObjectTemplate BarePreview(const char* name, const char* root, int style
             for (int i = 0; i < count; ++i) {
                 auto* part = engine::GameObject::Create(std::string(group) + std::to_string(i),
                                                         &children->transform());
-                part->AddComponent<engine::MeshRenderer>();
+                auto* renderer = part->AddComponent<engine::MeshRenderer>();
+                renderer->SetSharedMaterial(std::make_shared<engine::Material>(shader));
                 part->SetActive(i == 0);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace frontend {
 
@@ -16,12 +17,7 @@ PersistentCalls& PersistentCalls::Get() {
 }
 
 void PersistentCalls::Awake() {
-    if (instance && instance.get() != this) {
-        engine::Object::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::Object::DontDestroyOnLoad(&gameObject());
+    engine::KeepFirstInstance(instance, *this);
 }
 
 }  // namespace frontend

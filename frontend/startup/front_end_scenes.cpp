@@ -32,6 +32,7 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/dialog/scene_singletons.h"
 
 namespace frontend {
 namespace {
@@ -143,8 +144,12 @@ void BuildInit() {
     api->_stagingBaseURL = addresses->accountApi;
     api->_prodBaseURL = addresses->accountApi;
     api->proxyServices = AccountServices();
+    engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
+    engine::GameObject::Create("Instance")->AddComponent<ui::Instance>();
+    engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
 
     auto* clientObject = engine::GameObject::Create("Client");
     auto* client = clientObject->AddComponent<net::Client>();
@@ -166,7 +171,8 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
-        BuildLoginScreen({addresses->settingsDocument + "/", addresses->ipEcho});
+        BuildLoginScreen(
+            {addresses->settingsDocument + "/", addresses->ipEcho, addresses->website});
     });
     engine::SceneManager::Register(SceneNames::GameSessionPrompt,
                                    [](engine::Scene) { BuildSessionPrompt(); });

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>

@@ -131,8 +131,7 @@ void CharacterSelectionData::OnFetchCharacterDataRequestComplete(const Response&
                         ") Remaining Character.");
     const std::size_t places = std::min(
         {_CharSelectList.size(), _characterSpawnAreaMale.size(), _characterSpawnAreaFemale.size()});
-    charGo.assign(_CharSelectList.size(), {});
-    effectGo.assign(_CharSelectList.size(), {});
+    ClearSlots();
     if (list.Characters.size() > places)
         engine::Log::Warning("{} characters for {} slots; the rest are not shown.",
                              list.Characters.size(), places);
@@ -142,6 +141,28 @@ void CharacterSelectionData::OnFetchCharacterDataRequestComplete(const Response&
     }
     SetCreateButton(list.CharacterRemain);
     ShowBusy(false);
+}
+
+void CharacterSelectionData::ClearSlots() {
+    for (const auto* shown : {&charGo, &effectGo}) {
+        for (const auto& object : *shown) {
+            if (object.get())
+                engine::Object::Destroy(object);
+        }
+    }
+    charGo.assign(_CharSelectList.size(), {});
+    effectGo.assign(_CharSelectList.size(), {});
+    for (const auto& slotRef : _CharSelectList) {
+        engine::GameObject* slot = slotRef.get();
+        if (!slot)
+            continue;
+        slot->SetActive(false);
+        auto images = slot->GetComponentsInChildren<engine::Image>(true);
+        for (std::size_t i = SchoolBadges[0]; i < images.size() && i < SlotImages; ++i)
+            images[i]->SetEnabled(false);
+        if (auto* button = slot->GetComponentInChildren<engine::Button>(true))
+            button->onClick.RemoveAllListeners();
+    }
 }
 
 // A reply without a list: its first error text, so the busy indicator never stays.

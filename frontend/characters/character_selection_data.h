@@ -59,6 +59,8 @@ public:
 
 private:
     void FillSlot(std::size_t index, const std::shared_ptr<CharData>& entry);
+    // Back to empty slots before a list is shown again.
+    void ClearSlots();
     engine::Task DressLater(std::shared_ptr<CharData> entry,
                             engine::Ref<engine::GameObject> preview);
     // Dresses the preview from the entry's equipment; true when the right hand holds a weapon.

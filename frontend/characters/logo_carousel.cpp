@@ -49,8 +49,8 @@ void LogoCarousel::FixedUpdate() {
     Select();
     for (std::size_t i = 0; i < n; ++i) {
         if (auto* image = row.GetChild(i)->GetComponent<engine::Image>())
-            image->color = static_cast<int>(i) == lastIndex() ? engine::Color(1, 1, 1, 1)
-                                                              : engine::Color(0.5f, 0.5f, 0.5f, 1);
+            image->color = static_cast<int>(i) == lastIndex() ? engine::Color{1, 1, 1, 1}
+                                                              : engine::Color{0.5f, 0.5f, 0.5f, 1};
     }
 }
 

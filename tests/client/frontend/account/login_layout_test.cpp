@@ -128,10 +128,11 @@ TEST(PathManagerTest, GivesTheBasePathABackslashAndTheFirstMatchingFile) {
     first->listServices = {{frontend::FileType::Item, "items.json"},
                            {frontend::FileType::Item, "later.json"},
                            {frontend::FileType::Class, "classes.json"}};
-    auto* second = engine::GameObject::Create("Copy")->AddComponent<frontend::PathManager>();
+    engine::Ref<frontend::PathManager> second(
+        engine::GameObject::Create("Copy")->AddComponent<frontend::PathManager>());
     stepper.Step();
     EXPECT_EQ(frontend::PathManager::instance.get(), first);
-    EXPECT_FALSE(second->isAlive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(frontend::PathManager::GetPath(frontend::FileType::Item), "Base\\items.json");
     EXPECT_EQ(frontend::PathManager::GetPath(frontend::FileType::Class), "Base\\classes.json");
     EXPECT_EQ(frontend::PathManager::GetPath(frontend::FileType::CharacterClass), "");

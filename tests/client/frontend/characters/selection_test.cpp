@@ -319,7 +319,12 @@ TEST_F(DeletionTest, YesReloadsAtOnceAndTheReplyStillShowsItsTextAndRefreshesThe
     }));
     EXPECT_TRUE(MessageShown());
     // The reloaded screen's own fetch, then the refresh after the reply.
-    WaitForRequests("GET", ListPath, 3);
+    WaitForList(3);
+    // The refresh shows the list once: one preview per place, one listener per slot.
+    for (const auto& place : List()._characterSpawnAreaMale)
+        EXPECT_LE(place->childCount(), 1u);
+    EXPECT_EQ(List().charGo[0]->transform().parent(), List()._characterSpawnAreaMale[0].get());
+    EXPECT_EQ(ui.Get(Slot(0)).GetComponent<engine::Button>()->onClick.listenerCount(), 1u);
     EXPECT_FALSE(log.Contains("AT-secret"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/stepper.h"
 #include "engine/ui/standalone_input_module.h"
@@ -21,10 +22,11 @@ TEST(SceneSingletonsTest, EveryLoadedSceneFindsAUiEventSystem) {
     });
     auto* manager =
         engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
-    auto* copy = engine::GameObject::Create("Copy")->AddComponent<ui::EventSystemManager>();
+    engine::Ref<ui::EventSystemManager> copy(
+        engine::GameObject::Create("Copy")->AddComponent<ui::EventSystemManager>());
     stepper.Step();
     EXPECT_EQ(ui::EventSystemManager::instance.get(), manager);
-    EXPECT_FALSE(copy->isAlive());
+    EXPECT_FALSE(copy);
     ASSERT_EQ(EventSystems(), 1u);
     ASSERT_NE(engine::GameObject::Find("EventSystem"), nullptr);
 
@@ -44,14 +46,16 @@ TEST(SceneSingletonsTest, EveryLoadedSceneFindsAUiEventSystem) {
 TEST(SceneSingletonsTest, TheHolderKeepsItsFirstCopyAndTheTexturePublishesItsFirst) {
     engine::testing::Stepper stepper;
     auto* first = engine::GameObject::Create("Instance")->AddComponent<ui::Instance>();
-    auto* second = engine::GameObject::Create("Instance2")->AddComponent<ui::Instance>();
+    engine::Ref<ui::Instance> second(
+        engine::GameObject::Create("Instance2")->AddComponent<ui::Instance>());
     auto* texture = engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
-    auto* texture2 = engine::GameObject::Create("GuiTexture2")->AddComponent<ui::GuiTexture>();
+    engine::Ref<ui::GuiTexture> texture2(
+        engine::GameObject::Create("GuiTexture2")->AddComponent<ui::GuiTexture>());
     stepper.Step();
     EXPECT_EQ(ui::Instance::instance.get(), first);
-    EXPECT_FALSE(second->isAlive());
+    EXPECT_FALSE(second);
     EXPECT_EQ(ui::GuiTexture::instance.get(), texture);
-    EXPECT_TRUE(texture2->isAlive());
+    EXPECT_TRUE(texture2);
     engine::SceneManager::Register("Next", [](engine::Scene) {});
     engine::SceneManager::LoadScene("Next");
     stepper.StepFrames(3);

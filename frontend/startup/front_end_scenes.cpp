@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/account/api_manager.h"
 #include "frontend/account/login_screen.h"
+#include "frontend/characters/character_scene.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -145,9 +146,12 @@ void BuildInit() {
     api->_stagingBaseURL = addresses->accountApi;
     api->_prodBaseURL = addresses->accountApi;
     api->proxyServices = AccountServices();
+    engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
+    engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
+    engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");
@@ -170,7 +174,8 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
-        BuildLoginScreen({addresses->settingsDocument + "/", addresses->ipEcho});
+        BuildLoginScreen(
+            {addresses->settingsDocument + "/", addresses->ipEcho, addresses->website});
     });
     engine::SceneManager::Register(SceneNames::GameSessionPrompt,
                                    [](engine::Scene) { BuildSessionPrompt(); });
@@ -178,9 +183,10 @@ void RegisterFrontEndScenes() {
         engine::GameObject::Create("ServerConnect")
             ->AddComponent<ZORMobile::Networking::ServerConnect>();
     });
-    for (const char* name : {SceneNames::CharacterSelection, SceneNames::Settings}) {
-        engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
-    }
+    engine::SceneManager::Register(SceneNames::CharacterSelection,
+                                   [](engine::Scene) { BuildCharacterScene(); });
+    engine::SceneManager::Register(SceneNames::Settings,
+                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
 }
 
 }  // namespace frontend

@@ -16,6 +16,7 @@
 #include "net/thread_manager.h"
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
+#include "world/player/player_controller.h"
 #include "world/registry/resources_manager.h"
 
 namespace world {
@@ -334,7 +335,7 @@ void PlayerHandler::CreateMyUnit() {
     frontend::CharacterSelectDataSO* record = characterSelect.get();
     ResourcesManager* resources = ResourcesManager::instance.get();
     IActorFactory* factory = IActorFactory::Instance.get();
-    if (!record || !resources || !factory)
+    if (!record || !resources)
         return;
     const engine::ObjectTemplate* body = nullptr;
     try {
@@ -381,7 +382,9 @@ void PlayerHandler::CreateMyUnit() {
     unit->isPlayersUnit = true;
     ownUnit_ = engine::Ref<Unit>(unit);
 
-    ILocalPlayer* controller = factory->AddPlayerController(*object);
+    ILocalPlayer* controller = factory ? factory->AddPlayerController(*object) : nullptr;
+    if (!controller)
+        controller = AddLocalPlayer(*object);
     if (controller) {
         controller->SetPosition(position);
         controller->InitializeData(record->m_charData);

@@ -9,6 +9,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/circle_indicator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_trigger.h"
 #include "items/panels/gui_xml.h"
 #include "models/assets/default_charset.h"

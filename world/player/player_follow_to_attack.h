@@ -5,8 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object_template.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
+#include "engine/math/vector.h"
 #include "models/enums/crow_enums.h"
+
+namespace engine {
+class Button;
+}
 
 namespace world {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -85,6 +86,78 @@ TEST_F(PlayerPath, JoystickInputDuringAPathStopsItAndTurnsIdleFirst) {
     EXPECT_EQ(player->TargetInfo.Position, at);
     stepper.StepFrames(5);
     EXPECT_EQ(player->GetPosition(), at);  // the path is gone
+}
+
+}  // namespace
+
+namespace {
+
+// Attack following: the walk into range and the attack once there.
+class PlayerFollow : public PlayerPath {
+protected:
+    PlayerFollow() {
+        ZOR::Mobile::GameModels::AnimationInfo attack;
+        attack.MainType = ZOR::Mobile::Enumerators::AnimationMainTypeEnum::AN_ATTACK;
+        player->CharConst.Animations = {attack};
+        player->ReSetSTATE(world::PlayerController::EM_ACT_PEACEMODE);
+        clicker->hasTarget = true;
+    }
+    // The reach: the configured body radius, the monster's (1) and the attack range, plus 2.
+    float Reach() const { return std::trunc(0.5f + 1.0f + player->SumAttackRange) + 2.0f; }
+    doubles::RecordingCrow* Target(float distance) {
+        auto* crow = AddCrow(6, player->GetPosition() + Vector3{distance, 0, 0});
+        follow->SetEnemy(ZOR::Mobile::Enumerators::CrowType::CROWMOB, &crow->gameObject());
+        return crow;
+    }
+};
+
+TEST_F(PlayerFollow, ATargetExactlyAtReachIsAttackedAtOnce) {
+    Target(Reach());
+    EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::OK);
+    EXPECT_EQ(player->Action, ActionEnums::GLAT_ATTACK);
+    ASSERT_EQ(sink.attacks.size(), 1u);
+    EXPECT_EQ(sink.attacks[0].TargetID, 6);
+    EXPECT_FALSE(follow->toMove);
+}
+
+TEST_F(PlayerFollow, ATargetALittleFartherThanReachIsWalkedTo) {
+    Target(Reach() + 0.05f);
+    EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::MOVE);
+    EXPECT_TRUE(sink.attacks.empty());
+    EXPECT_TRUE(follow->toMove);
+}
+
+TEST_F(PlayerFollow, AFartherTargetIsWalkedToAndAttackedOnceInReach) {
+    Target(Reach() + 6.0f);
+    EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::MOVE);
+    EXPECT_TRUE(follow->toMove);
+    EXPECT_EQ(player->Action, ActionEnums::GLAT_MOVE);
+    EXPECT_TRUE(sink.attacks.empty());
+    EXPECT_TRUE(stepper.StepUntil([&] { return !sink.attacks.empty(); }, 120));
+    EXPECT_EQ(player->Action, ActionEnums::GLAT_ATTACK);
+    EXPECT_FALSE(follow->toMove);
+    EXPECT_FALSE(sink.positions.empty());
+    EXPECT_LE(Vector3::Distance(player->GetPosition(), follow->enemy->transform().position()),
+              Reach());
+}
+
+TEST_F(PlayerFollow, ATargetWithNoPathStopsTheFollowAndTurnsIdle) {
+    auto* crow = AddCrow(6, {100, 0, 100});
+    follow->SetEnemy(ZOR::Mobile::Enumerators::CrowType::CROWMOB, &crow->gameObject());
+    EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::MOVE);
+    EXPECT_FALSE(follow->toMove);
+    EXPECT_EQ(player->Action, ActionEnums::GLAT_IDLE);
+}
+
+TEST_F(PlayerFollow, AMissingTargetDropsItSilently) {
+    auto* crow = Target(1);
+    handler->RemoveCrow(6);
+    stepper.Step();
+    (void)crow;
+    EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::INVALID);
+    EXPECT_FALSE(clicker->hasTarget);
+    EXPECT_EQ(player->TargetInfo.Id, 0xFFFF);
+    EXPECT_TRUE(hud->feedback.empty());
 }
 
 }  // namespace

@@ -302,7 +302,12 @@ void PlayerController::InitializeData(
         }
     }
     ResetData();
-    Initialize(record);
+    try {
+        Initialize(record);
+    } catch (const std::exception& e) {
+        // The character stays uninitialised: it never steps or asks to be placed.
+        engine::Log::Error("The own character could not be set up: {}", e.what());
+    }
     if (IPlayerItemLink* items = IPlayerItemLink::Instance.get()) {
         items->SetMoney(record->Money);
         if (turnNumToken_ == 0)
@@ -356,7 +361,7 @@ void PlayerController::AnimatorChecker() {
     engine::Animator* animator = Animator.get();
     if (!path || !animator)
         return;
-    if (auto controller = engine::Resources::Load<engine::RuntimeAnimatorController>(path))
+    if (auto controller = engine::RuntimeAnimatorController::Load(path))
         animator->SetRuntimeAnimatorController(controller);
 }
 
@@ -369,7 +374,7 @@ void PlayerController::UpdateGauges(const PAData& hp, const PAData& mp, const PA
     CharData->SHP = hp;
     CharData->SMP = mp;
     CharData->SSP = sp;
-    HPRate = MPRate = SPRate = 0.0f;
+    IncreaseHP = IncreaseMP = IncreaseSP = 0.0f;
 }
 
 // ---- per step ----
@@ -586,7 +591,11 @@ void PlayerController::SetTransRotation(engine::Vector3 point) {
     const engine::Vector3 d = Direction(GetPosition(), point);
     if (d.sqrMagnitude() < kZeroSquared)
         return;
-    const float yaw = std::atan2(d.x, d.z) * 57.29578f;
+    TurnToward(d);
+}
+
+void PlayerController::TurnToward(engine::Vector3 direction) {
+    const float yaw = std::atan2(direction.x, direction.z) * 57.29578f;
     transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(),
                                                       engine::Quaternion::Euler(0, yaw, 0),
                                                       engine::Time::deltaTime() * 100.0f));
@@ -1163,9 +1172,17 @@ engine::Task PlayerController::RebirthTask(engine::Vector3 position, SNativeID m
     engine::WaitForTask saved(StartTask(SaveData()));
     co_await saved;
     PlayerHandler* handler = PlayerHandler::Instance.get();
-    if (handler && handler->characterSelect)
+    // The stored last map and the world's current map follow the map the rebirth loads.
+    if (handler && handler->characterSelect) {
         handler->characterSelect->m_position = position;
-    if (Maplist* maps = Maplist::instance.get())
+        handler->characterSelect->m_lastMap = mapID.MainId;
+    }
+    Maplist* maps = Maplist::instance.get();
+    if (handler && maps) {
+        if (const auto* map = maps->FindMap(mapID.MainId))
+            handler->currentMap = *map;
+    }
+    if (maps)
         maps->CharactorMoveToMap(mapID.MainId, 0, false, [] {
             if (IPlayerHudLink* hud = IPlayerHudLink::Instance.get())
                 hud->SwitchOffAudioListener();

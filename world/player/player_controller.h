@@ -182,6 +182,8 @@ private:
     void FaceAtOnce(engine::Vector3 direction);
     void SetTransRotation(engine::Vector3 point);
     void UpdateRotation();
+    // Slerps toward a pure yaw along the direction by frame time x 100.
+    void TurnToward(engine::Vector3 direction);
     void RotatePlayer(engine::Vector3 direction);
     void ClearAgentPath();
     void TakeAgent();

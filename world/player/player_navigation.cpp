@@ -53,11 +53,7 @@ void PlayerController::CheckPathMovement() {
 void PlayerController::UpdateRotation() {
     if (!agent_ || !agent_->enabled() || !(agent_->velocity().magnitude() > 0.1f))
         return;
-    const engine::Vector3 v = agent_->velocity().normalized();
-    const float yaw = std::atan2(v.x, v.z) * 57.29578f;
-    transform().SetRotation(engine::Quaternion::Slerp(transform().rotation(),
-                                                      engine::Quaternion::Euler(0, yaw, 0),
-                                                      engine::Time::deltaTime() * 100.0f));
+    TurnToward(agent_->velocity().normalized());
 }
 
 void PlayerController::ClearAgentPath() {

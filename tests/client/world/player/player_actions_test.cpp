@@ -286,4 +286,63 @@ TEST_F(PlayerAttacks, AttacksOnAPeaceZoneMapSendNothingAndStayInTheAttack) {
     EXPECT_TRUE(player->isAttackable);
 }
 
+// The brawler's animations: attack 1 returns to idle after half a second, attack 2 never does.
+constexpr const char* kBrawler = R"({
+  "parameters": [{"name": "AttackNoWeapon1", "type": "Trigger"},
+                 {"name": "AttackNoWeapon2", "type": "Trigger"},
+                 {"name": "IdleNoWeapon", "type": "Bool"}, {"name": "IdleWithWeapon", "type": "Bool"},
+                 {"name": "RunningNoWeapon", "type": "Bool"},
+                 {"name": "WalkingNoWeapon", "type": "Bool"},
+                 {"name": "RunningWithWeapon", "type": "Bool"},
+                 {"name": "WalkingWithWeapon", "type": "Bool"},
+                 {"name": "MovementSpeed", "type": "Float"}, {"name": "AttackSpeed", "type": "Float"}],
+  "layers": [{"name": "Base", "states": [
+    {"name": "IdleNoWeapon", "clip": {"name": "idle", "length": 2, "loop": true},
+     "transitions": [{"to": "Attack1", "conditions": [{"parameter": "AttackNoWeapon1"}]},
+                     {"to": "Hang", "conditions": [{"parameter": "AttackNoWeapon2"}]}]},
+    {"name": "Attack1", "clip": {"name": "a1", "length": 0.5},
+     "transitions": [{"to": "IdleNoWeapon", "hasExitTime": true, "exitTime": 1}]},
+    {"name": "Hang", "clip": {"name": "hang", "length": 0.4, "loop": true}}]}]})";
+
+TEST_F(PlayerAttacks, TheWatcherWaitsForTheIdleStateOrTheClipLengthAndASecond) {
+    engine::Resources::RegisterText("Animator/Brawler", kBrawler);
+    MakePlayer({}, true);
+    ASSERT_TRUE(player->Animator->HasController());
+    player->CharConst.Animations.clear();
+    ZOR::Mobile::GameModels::AnimationInfo info;
+    info.MainType = ZOR::Mobile::Enumerators::AnimationMainTypeEnum::AN_ATTACK;
+    player->CharConst.Animations = {info, info};
+    crow = AddCrow(5, {1, 0, 0});
+    follow->SetEnemy(CrowType::CROWMOB, &crow->gameObject());
+    clicker->hasTarget = true;
+    player->ReSetSTATE(PC::EM_ACT_PEACEMODE);
+    stepper.Step();
+
+    follow->OnButtonPress();
+    EXPECT_EQ(sink.attacks.size(), 1u);
+    stepper.StepSeconds(0.4);
+    EXPECT_EQ(sink.attacks.size(), 1u);  // the first attack still plays
+    stepper.StepSeconds(0.3);
+    ASSERT_EQ(sink.attacks.size(), 2u);  // back in idle: the next one started
+    EXPECT_EQ(sink.attacks[1].AnimSelect, 2);
+    // The second never returns to idle: it ends after its clip's 0.4 s and a second.
+    stepper.StepSeconds(1.2);
+    EXPECT_EQ(sink.attacks.size(), 2u);
+    EXPECT_FALSE(player->isAttackable);
+    stepper.StepSeconds(0.4);
+    ASSERT_EQ(sink.attacks.size(), 3u);
+    EXPECT_EQ(sink.attacks[2].AnimSelect, 1);
+    EXPECT_FALSE(log.Contains("Animator reference is null"));
+}
+
+TEST_F(PlayerActions, ABodyWithoutAnimatorLogsItOnce) {
+    MakePlayer();
+    for (int i = 0; i < 3; ++i) {
+        player->TurnAction(ActionEnums::GLAT_MOVE);
+        player->TurnAction(ActionEnums::GLAT_IDLE);
+    }
+    stepper.StepFrames(5);
+    EXPECT_EQ(log.Count("Animator reference is null"), 1u);
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "engine/anim/animator.h"
 #include "models/assets/default_charset.h"
 #include "models/assets/default_charset_object.h"
 #include "models/character/char_data.h"
-#include "tests/client/doubles/recording_player_links.h"
+#include "tests/client/doubles/recording_animation_strings.h"
+#include "tests/client/doubles/recording_player_hud_link.h"
+#include "tests/client/doubles/recording_player_item_link.h"
+#include "tests/client/doubles/recording_player_skill_link.h"
 #include "tests/client/doubles/recording_request_sink.h"
 #include "tests/client/world/world_fixture.h"
 #include "tests/models/rules/rules_fixture.h"
@@ -40,8 +44,10 @@ protected:
     }
 
     // The own character at a position, initialised and out of its waiting phase.
-    PC* MakePlayer(engine::Vector3 position = {}) {
+    PC* MakePlayer(engine::Vector3 position = {}, bool withAnimator = false) {
         auto* object = engine::GameObject::Create("player1");
+        if (withAnimator)
+            object->AddComponent<engine::Animator>();
         object->transform().SetPosition(position);
         auto* unit = object->AddComponent<world::Unit>();
         unit->unitID = handler->clientId;

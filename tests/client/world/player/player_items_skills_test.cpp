@@ -271,7 +271,50 @@ TEST_F(PlayerItemsSkills, AMapMoveSavesTheCharacterFirst) {
     player->RebirthResponseMessage(1, 2, 3, {4, 5, 6}, {9, 0});
     stepper.StepFrames(4);
     EXPECT_EQ(record->m_position, (engine::Vector3{4, 5, 6}));
-    EXPECT_EQ(record->m_lastMap, 7);
+    EXPECT_EQ(record->m_lastMap, 9);  // kept in step with the map the rebirth loads
+}
+
+TEST_F(PlayerItemsSkills, TheRightHandWeaponPicksTheAnimationFamily) {
+    using A = ZOR::Mobile::Enumerators::ItemAttackType;
+    using W = world::WeaponAnimation;
+    struct Case {
+        A type;
+        bool two, big;
+        W family;
+    };
+    const std::vector<Case> cases = {
+        {A::Sword, true, true, W::BIGSWORD},  {A::Sword, true, false, W::TWOSWORD},
+        {A::Sword, false, true, W::ONESWORD}, {A::Blade, true, true, W::BIGBLADE},
+        {A::Blade, true, false, W::TWOBLADE}, {A::Blade, false, false, W::ONEBLADE},
+        {A::Dagger, false, false, W::DAGGER}, {A::Spear, false, false, W::SPEAR},
+        {A::Stick, false, false, W::STICK},   {A::Gaunt, false, false, W::GAUNT},
+        {A::Bow, false, false, W::BOW},
+    };
+    std::vector<std::shared_ptr<ZOR::Mobile::GameModels::Item::ItemInfo>> weapons;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto item = std::make_shared<ItemObject>();
+        item->data.mainId = 30;
+        item->data.subId = static_cast<std::int32_t>(i);
+        item->attackType = cases[i].type;
+        item->twoHanded = cases[i].two;
+        item->bigHanded = cases[i].big;
+        items->database->ItemObjects.push_back(item);
+        auto info = std::make_shared<ZOR::Mobile::GameModels::Item::ItemInfo>();
+        info->Id = {30, static_cast<std::uint16_t>(i)};
+        weapons.push_back(info);
+    }
+    itemLink->haveWeapon = true;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        strings->subType = W::NONE;
+        player->CharData->EquippedItemsData[1] = weapons[i];
+        player->CheckAnimationSub();
+        EXPECT_EQ(strings->subType, cases[i].family);
+    }
+    // Without a weapon the family is none.
+    itemLink->haveWeapon = false;
+    player->CheckAnimationSub();
+    EXPECT_EQ(strings->subType, W::NONE);
 }
 
 }  // namespace

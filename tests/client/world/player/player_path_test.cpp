@@ -9,23 +9,14 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "tests/client/world/player/player_fixture.h"
+#include "tests/engine/nav/flat_meshes.h"
 
 namespace {
 
 using ActionEnums = ZOR::Mobile::Enumerators::ActionEnums;
 using engine::Vector3;
 
-// Flat rectangles (x0, z0, x1, z1) at height 0, as one mesh.
-std::shared_ptr<engine::NavMesh> Rectangles(std::initializer_list<std::array<float, 4>> rects) {
-    std::vector<Vector3> v;
-    std::vector<int> t;
-    for (auto& r : rects) {
-        int b = static_cast<int>(v.size());
-        v.insert(v.end(), {{r[0], 0, r[1]}, {r[2], 0, r[1]}, {r[2], 0, r[3]}, {r[0], 0, r[3]}});
-        t.insert(t.end(), {b, b + 3, b + 2, b, b + 2, b + 1});
-    }
-    return engine::NavMesh::Build(v, t);
-}
+using engine::testing::Rectangles;
 
 // The own character walking paths on two separate floors.
 class PlayerPath : public fixtures::Player {

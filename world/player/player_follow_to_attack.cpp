@@ -37,14 +37,18 @@ void PlayerFollowToAttack::Awake() {
     auto* trigger = buttonObject->GetComponent<engine::EventTrigger>();
     if (!trigger)
         trigger = buttonObject->AddComponent<engine::EventTrigger>();
-    trigger->AddListener(engine::EventTriggerType::PointerClick,
-                         [this](engine::BaseEventData&) { OnButtonPress(); });
-    trigger->AddListener(engine::EventTriggerType::BeginDrag,
-                         [this](engine::BaseEventData&) { OnAtkDragTargetStart(); });
-    trigger->AddListener(engine::EventTriggerType::EndDrag,
-                         [this](engine::BaseEventData&) { OnAtkDragTargetEnd(); });
-    trigger->AddListener(engine::EventTriggerType::Drag,
-                         [this](engine::BaseEventData&) { OnAtkTargetDrag(); });
+    // The button outlives the body on a map change: the handlers hold the component weakly.
+    const engine::Ref<PlayerFollowToAttack> self(this);
+    const auto on = [&](engine::EventTriggerType type, void (PlayerFollowToAttack::*op)()) {
+        trigger->AddListener(type, [self, op](engine::BaseEventData&) {
+            if (PlayerFollowToAttack* follow = self.get())
+                (follow->*op)();
+        });
+    };
+    on(engine::EventTriggerType::PointerClick, &PlayerFollowToAttack::PressButton);
+    on(engine::EventTriggerType::BeginDrag, &PlayerFollowToAttack::OnAtkDragTargetStart);
+    on(engine::EventTriggerType::EndDrag, &PlayerFollowToAttack::OnAtkDragTargetEnd);
+    on(engine::EventTriggerType::Drag, &PlayerFollowToAttack::OnAtkTargetDrag);
 }
 
 PlayerController* PlayerFollowToAttack::Player() const {
@@ -101,6 +105,10 @@ void PlayerFollowToAttack::GetTargetingPrefs() {
     isTargetingEnabled =
         !engine::Preferences::HasKey("Targeting") || engine::Preferences::GetInt("Targeting") == 1;
     indicatorSensitivity = engine::Preferences::GetFloat("TargetSensitivity", 0.5f);
+}
+
+void PlayerFollowToAttack::PressButton() {
+    OnButtonPress();
 }
 
 PlayerAttackSkillActionEnum PlayerFollowToAttack::OnButtonPress() {

@@ -56,6 +56,7 @@ public:
     void OnAtkDragTargetEnd();
 
 private:
+    void PressButton();
     PlayerController* Player() const;
     PlayerEnemyClicker* Clicker() const;
     void Refuse(const char* textKey);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/circle_indicator.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/button.h"
 #include "tests/client/world/player/player_fixture.h"
 #include "tests/engine/ui_screen.h"
 #include "world/player/enemy_target_checker.h"
@@ -132,6 +133,22 @@ TEST_F(PlayerTargeting, TheAttackButtonWithoutATargetShowsTheNoTargetLine) {
     EXPECT_EQ(follow->OnButtonPress(), world::PlayerAttackSkillActionEnum::INVALID);
     ASSERT_EQ(hud->feedback.size(), 1u);
     EXPECT_EQ(hud->feedback[0], "CHARACTERSTAGE_NO_TARGET_MOB|DISABLE");
+}
+
+TEST_F(PlayerTargeting, TheAttackButtonRunsThePressAndOutlivesTheBody) {
+    auto& canvas = engine::testing::MakeCanvas("Canvas");
+    auto& button = engine::testing::MakeImage("AttackButton", canvas, 10, 10, 80, 80);
+    button.gameObject().SetTag("AttackButton");
+    button.gameObject().AddComponent<engine::Button>();
+    MakePlayer();
+    ui.Tap("Canvas/AttackButton");
+    EXPECT_EQ(hud->feedback, (Strings{"CHARACTERSTAGE_NO_TARGET_MOB|DISABLE"}));
+
+    // A new map replaces the body; the HUD's button stays and its old handlers do nothing.
+    engine::Object::Destroy(&player->gameObject());
+    stepper.Step();
+    ui.Tap("Canvas/AttackButton");
+    EXPECT_EQ(hud->feedback.size(), 1u);
 }
 
 TEST_F(PlayerTargeting, AnotherPlayerIsAttackedOnlyOnAPkMap) {

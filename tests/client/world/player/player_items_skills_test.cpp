@@ -317,4 +317,32 @@ TEST_F(PlayerItemsSkills, TheRightHandWeaponPicksTheAnimationFamily) {
     EXPECT_EQ(strings->subType, W::NONE);
 }
 
+TEST_F(PlayerItemsSkills, SetUpListsTheClassSkillsUnlearntAndAFaultyRecordLeavesTheBodyIdle) {
+    using ZOR::Mobile::Enumerators::CharacterClassEnum;
+    Skill(1, 0).skillLearnSettings.Class = CharacterClassEnum::BrawlerMale;
+    Skill(2, 0).skillLearnSettings.Class = CharacterClassEnum::ShamanFemale;
+    Skill(3, 0).skillLearnSettings.Class =
+        static_cast<CharacterClassEnum>(static_cast<int>(CharacterClassEnum::BrawlerMale) |
+                                        static_cast<int>(CharacterClassEnum::SwordsmanMale));
+    auto data = Record();
+    data->Money = 77;
+    player->InitializeData(data);
+    ASSERT_EQ(data->ExpSkills.size(), 2u);
+    EXPECT_EQ(data->ExpSkills[0].SNativeID, (SNativeID{1, 0}));
+    EXPECT_EQ(data->ExpSkills[1].SNativeID, (SNativeID{3, 0}));
+    EXPECT_EQ(data->ExpSkills[1].Level, 0);
+    EXPECT_EQ(itemLink->money, 77);
+    EXPECT_EQ(player->ActState, PC::EM_ACT_RUN | PC::EM_ACT_PEACEMODE);
+
+    // A class the constants do not know: logged, and the body never asks to be placed.
+    auto unknown = Record();
+    unknown->Class = CharacterClassEnum::ArcherMale;
+    player->IsInitialized = false;
+    player->InitializeData(unknown);
+    EXPECT_TRUE(log.Contains("The own character could not be set up"));
+    player->DoActWait();
+    stepper.StepFrames(15);
+    EXPECT_TRUE(sink.sent.empty());
+}
+
 }  // namespace

@@ -137,7 +137,7 @@ public:
     void MovePlayerWithJoystick(float elapsed);
     void MovePlayerManually();
     void ToDie();
-    void SendMessagePosition(engine::Vector3 point);
+    void SendMessagePosition(engine::Vector3 point) override;
     void OnUpdateCameraMethods(bool fixedStep);
 
     // Actions.

@@ -22,6 +22,7 @@
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
 #include "world/drops/player_item_reaction.h"
+#include "world/player/player_controller.h"
 #include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
 
@@ -341,7 +342,7 @@ void PlayerHandler::CreateMyUnit() {
     frontend::CharacterSelectDataSO* record = characterSelect.get();
     ResourcesManager* resources = ResourcesManager::instance.get();
     IActorFactory* factory = IActorFactory::Instance.get();
-    if (!record || !resources || !factory)
+    if (!record || !resources)
         return;
     const engine::ObjectTemplate* body = nullptr;
     try {
@@ -388,7 +389,9 @@ void PlayerHandler::CreateMyUnit() {
     unit->isPlayersUnit = true;
     ownUnit_ = engine::Ref<Unit>(unit);
 
-    ILocalPlayer* controller = factory->AddPlayerController(*object);
+    ILocalPlayer* controller = factory ? factory->AddPlayerController(*object) : nullptr;
+    if (!controller)
+        controller = AddLocalPlayer(*object);
     AddItemComponents(*object);
     if (controller) {
         controller->SetPosition(position);

@@ -167,6 +167,7 @@ ILocalPlayer* AddLocalPlayer(engine::GameObject& body) {
 
 void PlayerController::Awake() {
     Instance = engine::Ref<PlayerController>(this);
+    items::ILocalPlayerItems::Instance.Set(this);
     Animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     _joystick = engine::Ref<engine::Joystick>(engine::Object::FindObjectOfType<engine::Joystick>());
     TakeAgent();
@@ -201,7 +202,8 @@ const ZOR::Mobile::GameModels::DefaultCharSet& PlayerController::GameLogicConst(
     return CharLogic::GameLogicConst();
 }
 
-const PlayerController::IItem* PlayerController::GetItemData(const SNativeID& id) const {
+const ZOR::Mobile::GameEntitiesDTM::ItemObject* PlayerController::GetItemData(
+    const SNativeID& id) const {
     if (!id.IsValidNativeID())
         return nullptr;
     auto* table = ZOR::Mobile::GameEntitiesDTM::ItemScptTable::instance.get();
@@ -318,7 +320,7 @@ void PlayerController::InitializeData(
                 });
     }
     auto* container = items::InstanceContainer::instance.get();
-    for (auto& channel : storageChannels) {
+    for (auto& channel : storageChannels_) {
         channel = std::make_shared<items::InventoryObject>();
         if (container && container->locker) {
             channel->savePath = container->locker->savePath;

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "items/containers/i_local_player_items.h"
 #include "items/containers/inventory_object.h"
 #include "models/constants/game_define.h"
 #include "models/definitions/item_object.h"
@@ -33,7 +34,8 @@ namespace world {
 // attacks, skills, gestures, potions, toggles, map moves and rebirth that the server confirms.
 class PlayerController : public engine::Component,
                          public ZOR::Mobile::GameModels::CharLogic,
-                         public ILocalPlayer {
+                         public ILocalPlayer,
+                         public items::ILocalPlayerItems {
 public:
     using ActionEnums = ZOR::Mobile::Enumerators::ActionEnums;
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
@@ -83,8 +85,8 @@ public:
     float timeSinceLastPositionUpdate = 0;
     bool IsJoyStick = true;
     bool isAttackable = true;
-    std::array<std::shared_ptr<items::InventoryObject>, GameDefine::MaxStorageChannel>
-        storageChannels{};
+    std::vector<std::shared_ptr<items::InventoryObject>> storageChannels_ =
+        std::vector<std::shared_ptr<items::InventoryObject>>(GameDefine::MaxStorageChannel);
 
     // Where the requests go; the game connection unless a test puts a recorder here.
     IRequestSink* requests = &IRequestSink::Connection();
@@ -96,7 +98,7 @@ public:
     // The rule engine's suppliers.
     const ZOR::Mobile::GameModels::DefaultCharSet& GameLogicConst() const override;
     const IItem* GetItemData(SimpleSlotEnum slot) const override;
-    const IItem* GetItemData(const SNativeID& id) const override;
+    const ZOR::Mobile::GameEntitiesDTM::ItemObject* GetItemData(const SNativeID& id) const override;
     const ZOR::Mobile::GameModels::SkillBase* GetSkillData(const SNativeID& id) const override;
     const ZOR::Mobile::GameEntitiesDTM::SkillObject* GetSkillObject(const SNativeID& id) const;
 
@@ -124,6 +126,9 @@ public:
     // Queries.
     bool IsAction(ActionEnums action) const { return Action == action; }
     bool IsState(std::int32_t bits) const { return (ActState & bits) != 0; }
+    bool IsState(ZOR::Mobile::Enumerators::ActStateEnums bits) const override {
+        return IsState(static_cast<std::int32_t>(bits));
+    }
     void SetState(std::int32_t bits) { ActState |= bits; }
     void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) override {
         SetState(static_cast<std::int32_t>(bits));
@@ -149,6 +154,13 @@ public:
     void StartSkillProcess();
     bool RequireGesture(std::uint16_t emote, bool isCommand);
     bool RequireInventoryDrug(const items::InventorySlot& slot);
+    bool RequireInventoryDrug(items::InventorySlot& slot) override {
+        return RequireInventoryDrug(static_cast<const items::InventorySlot&>(slot));
+    }
+    // One container per locker tab.
+    std::vector<std::shared_ptr<items::InventoryObject>>& storageChannels() override {
+        return storageChannels_;
+    }
     void ToggleRun() override;
     void TogglePeaceMode() override;
     void SetTargetInfo(CrowType crowType, engine::Vector3 position, std::int32_t id);

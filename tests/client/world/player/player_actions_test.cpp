@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "items/containers/i_local_player_items.h"
 #include "tests/client/world/player/player_fixture.h"
 
 namespace {
@@ -25,6 +26,11 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     ASSERT_NE(own, nullptr);
     EXPECT_NE(unit->GetComponent<world::PlayerFollowToAttack>(), nullptr);
     EXPECT_EQ(own->Id, 1);
+    // The item containers reach the same controller.
+    EXPECT_EQ(items::ILocalPlayerItems::Instance.get(), own);
+    EXPECT_EQ(&items::ILocalPlayerItems::Instance.get()->GetCharLogic(), own);
+    EXPECT_EQ(own->storageChannels().size(),
+              std::size_t{ZOR::Mobile::Constants::GameDefine::MaxStorageChannel});
     own->requests = &sink;
     EXPECT_TRUE(own->IsState(PC::EM_ACT_WAITING));
     EXPECT_FALSE(own->IsValidBody());

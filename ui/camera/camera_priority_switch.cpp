@@ -18,14 +18,4 @@ void CameraPrioritySwitch::Update() {
     }
 }
 
-void CameraPrioritySwitch::SwitchToNpcCam() {
-    onPlayerCam = false;
-    onNpcCam = true;
-}
-
-void CameraPrioritySwitch::SwitchToPlayerCam() {
-    onPlayerCam = true;
-    onNpcCam = false;
-}
-
 }  // namespace ui

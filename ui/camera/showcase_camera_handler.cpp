@@ -31,14 +31,4 @@ void ShowcaseCameraHandler::Update() {
     }
 }
 
-void ShowcaseCameraHandler::SwitchToNpcCam() {
-    onPlayerCam = false;
-    onNpcCam = true;
-}
-
-void ShowcaseCameraHandler::SwitchToPlayerCam() {
-    onPlayerCam = true;
-    onNpcCam = false;
-}
-
 }  // namespace ui

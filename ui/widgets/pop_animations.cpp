@@ -1,35 +1,27 @@
-#include <algorithm>
+#include "ui/widgets/pop_animations.h"
 
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
-#include "ui/widgets/bounce_in_ui.h"
-#include "ui/widgets/bounce_out_ui.h"
-#include "ui/widgets/float_effect.h"
-#include "ui/widgets/spin_ui.h"
 
 namespace ui {
 
-namespace {
-
-constexpr const char* kAnimation = "Animation";
-
-// Shared start of the pop, float and spin behaviours: a fresh delayed start on each enable.
-template <class T>
-void StartAfterDelay(T& self, float delay, void (T::*animation)()) {
-    self.CancelInvoke();
-    self.Invoke(kAnimation, delay, [&self, animation] { (self.*animation)(); });
-}
-
-}  // namespace
-
-void BounceInUI::OnEnable() {
-    StartAfterDelay(*this, Delay, &BounceInUI::Animation);
-}
-
-void BounceInUI::OnDisable() {
-    engine::Tween::CancelAll();
+void DelayedAnimation::OnEnable() {
     CancelInvoke();
+    Invoke("Animation", Delay, [this] { Animation(); });
+}
+
+void DelayedAnimation::OnDisable() {
+    CancelTweens();
+    CancelInvoke();
+}
+
+void DelayedAnimation::CancelTweens() {
+    engine::Tween::Cancel(gameObject());
+}
+
+void BounceInUI::CancelTweens() {
+    engine::Tween::CancelAll();
 }
 
 void BounceInUI::Animation() {
@@ -38,13 +30,8 @@ void BounceInUI::Animation() {
     engine::Tween::Scale(gameObject(), {1, 1, 1}, Speed).SetEase(engine::Ease::InOutElastic);
 }
 
-void BounceOutUi::OnEnable() {
-    StartAfterDelay(*this, Delay, &BounceOutUi::Animation);
-}
-
-void BounceOutUi::OnDisable() {
+void BounceOutUi::CancelTweens() {
     engine::Tween::CancelAll();
-    CancelInvoke();
 }
 
 void BounceOutUi::Animation() {
@@ -56,15 +43,6 @@ void BounceOutUi::Animation() {
         if (DisableOnEnd)
             gameObject().SetActive(false);
     });
-}
-
-void FloatEffect::OnEnable() {
-    StartAfterDelay(*this, Delay, &FloatEffect::Animation);
-}
-
-void FloatEffect::OnDisable() {
-    engine::Tween::Cancel(gameObject());
-    CancelInvoke();
 }
 
 void FloatEffect::Animation() {
@@ -79,15 +57,6 @@ void FloatEffect::Animation() {
     engine::Tween::MoveLocalY(gameObject(), target, duration)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoopPingPong();
-}
-
-void SpinUI::OnEnable() {
-    StartAfterDelay(*this, Delay, &SpinUI::Animation);
-}
-
-void SpinUI::OnDisable() {
-    engine::Tween::Cancel(gameObject());
-    CancelInvoke();
 }
 
 void SpinUI::Animation() {

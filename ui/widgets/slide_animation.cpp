@@ -81,11 +81,15 @@ void SlidePanel::Update() {
     OnCanvasClosed();
 }
 
-void SlideAnimation::OnEnable() {
+void SlidePanel::ShowPanel() {
     if (isAnimating)
         return;
     ShowButtons(false);
     SlideIn();
+}
+
+void SlideAnimation::OnEnable() {
+    ShowPanel();
 }
 
 void SlideAnimation::OnSlidOut() {
@@ -102,8 +106,7 @@ void SlideAnimationCanvas::EnableOtherBtns() {
     if (isAnimating)
         return;
     engine::Log::Info("Enabling other buttons...");
-    ShowButtons(false);
-    SlideIn();
+    ShowPanel();
 }
 
 }  // namespace ui

@@ -29,6 +29,8 @@ public:
 
 protected:
     void ShowButtons(bool showVisible);
+    // Hides the show button and slides in, unless a slide runs.
+    void ShowPanel();
     void SlideIn();
     void SlideOut();
     // Where the slide out ends; the panel waits there until its next slide in.

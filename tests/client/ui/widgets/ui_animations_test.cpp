@@ -13,13 +13,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "ui/widgets/bounce_in_ui.h"
-#include "ui/widgets/bounce_out_ui.h"
-#include "ui/widgets/float_effect.h"
 #include "ui/widgets/parallax.h"
+#include "ui/widgets/pop_animations.h"
 #include "ui/widgets/quick_chat_animation.h"
 #include "ui/widgets/slide_animation.h"
-#include "ui/widgets/spin_ui.h"
 #include "ui/widgets/ui_fade.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/platform/file_system.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "frontend/startup/scene_names.h"
+#include "ui/hud/hud_layout.h"
 #include "world/scenes/map_scenes.h"
 
 namespace {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
     frontend::RegisterFrontEndScenes();
     world::MapScenes::RegisterFromData();
+    ui::RegisterGameplayInterface();
     engine::SceneManager::LoadScene(frontend::SceneNames::Init);
     RunUntil(options);
 

@@ -32,8 +32,10 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "world/maps/gameplay_ui_holder.h"
 
 namespace frontend {
 namespace {
@@ -149,6 +151,10 @@ void BuildInit() {
     engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    // The map scenes instantiate the gameplay interface from this template path.
+    engine::GameObject::Create("GameplayUiHolder")
+        ->AddComponent<world::GameplayUiHolder>()
+        ->UIGameplay = ui::GameplayInterfacePath;
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
     engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
     engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();

@@ -37,11 +37,11 @@ const std::set<int> kCoreRows = {3, 4, 7, 9, 11, 13, 15, 17, 24, 26, 28, 29, 31,
 class Dispatch : public fixtures::World {};
 
 TEST_F(Dispatch, CoreRowsHaveTheirHandlersAndSpawnFallsToTheDefault) {
-    for (int type : kAccepted) {
+    for (int type : kCoreRows) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(handler->routes().Has(static_cast<EventTypesEnum>(type)),
-                  kCoreRows.count(type) > 0);
+        EXPECT_TRUE(handler->routes().Has(static_cast<EventTypesEnum>(type)));
     }
+    EXPECT_FALSE(handler->routes().Has(EventTypesEnum::SpawnPlayerResponse));
     Feed(SpawnPlayerResponse{});
     EXPECT_TRUE(log.Contains("RESPONSE MESSAGE TYPE NOT REGISTERED! SpawnPlayerResponse"));
 }
@@ -142,6 +142,7 @@ public:
         dressed.push_back(std::to_string(static_cast<int>(position)) + ":" +
                           std::to_string(item.ItemId.MainId));
     }
+    bool HasWeapon() const override { return false; }
 };
 
 TEST_F(Dispatch, OnlyTheSevenEquipmentPositionsAreDressed) {

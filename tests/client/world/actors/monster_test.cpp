@@ -103,7 +103,9 @@ TEST_F(Monster, LivesFromDropInThroughWalkAttackAndDamageToDeathAndVanishes) {
     EXPECT_EQ(State(*wolf), "Dead");
     Feed(hit);
     EXPECT_EQ(Popups().size(), 0u) << "a falling monster takes no damage";
+    const std::uint16_t hpAtFall = wolf->NowHP;
     stepper.StepSeconds(1.3);
+    EXPECT_EQ(wolf->NowHP, hpAtFall) << "the rules stop with the fall: no regeneration";
     EXPECT_EQ(Count("Effects/Blood(Clone)"), 0u);
     stepper.StepSeconds(0.3);
     EXPECT_EQ(Count("Effects/Blood(Clone)"), 1u);

@@ -384,28 +384,13 @@ void EnemyAiController::RemoveSelf() {
 bool EnemyAiController::ReceiveSkillFact(const ZOR::Mobile::GameModels::SNativeID& skillId,
                                          std::uint16_t level, std::uint16_t slot,
                                          CrowType casterCrow, std::uint32_t casterId, float age) {
-    const auto* skill = FindSkill(skillId);
-    if (!skill)
-        return false;
-    auto fact = BuildSkillFact(*skill, level, SkillFactKinds::Monster,
-                               static_cast<std::uint16_t>(casterCrow), casterId);
-    if (!fact)
-        return false;
-    // A slot the server names beyond the effect slots stores nothing.
-    if (slot >= GameDefine::SkillFactSize || slot >= SkillFact.size())
-        return false;
-    fact->SNativeID = skillId;
-    fact->Age = age;
-    SkillFact[slot] = *fact;
-    return true;
+    return StoreSkillFact(SkillFact, SkillFactKinds::Monster, skillId, level, slot, casterCrow,
+                          casterId, age);
 }
 
 void EnemyAiController::ProcessPlayerSkillHoldBroadcastResponseMessage(
     const PlayerSkillHoldBroadcastResponse& message) {
-    if (!message.SkillID.IsValidNativeID())
-        return;
-    ReceiveSkillFact(message.SkillID, message.Level, message.SelectSlot, message.CasterCrow,
-                     message.CasterId, -1);
+    ReceiveHeldSkill(*this, message);
 }
 
 }  // namespace world

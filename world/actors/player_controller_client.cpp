@@ -651,26 +651,13 @@ void PlayerControllerClient::DISABLESKEFF(std::int32_t slot) {
 bool PlayerControllerClient::ReceiveSkillFact(const SNativeID& skillId, std::uint16_t level,
                                               std::uint16_t slot, CrowType casterCrow,
                                               std::uint32_t casterId, float age) {
-    const auto* skill = FindSkill(skillId);
-    if (!skill)
-        return false;
-    auto fact = BuildSkillFact(*skill, level, SkillFactKinds::Character,
-                               static_cast<std::uint16_t>(casterCrow), casterId);
-    if (!fact || slot >= GameDefine::SkillFactSize || slot >= SkillFacts.size())
-        return false;
-    fact->SNativeID = skillId;
-    if (age != -1)
-        fact->Age = age;
-    SkillFacts[slot] = *fact;
-    return true;
+    return StoreSkillFact(SkillFacts, SkillFactKinds::Character, skillId, level, slot, casterCrow,
+                          casterId, age);
 }
 
 void PlayerControllerClient::ProcessPlayerSkillHoldBroadcastResponseMessage(
     const PlayerSkillHoldBroadcastResponse& message) {
-    if (!message.SkillID.IsValidNativeID())
-        return;
-    ReceiveSkillFact(message.SkillID, message.Level, message.SelectSlot, message.CasterCrow,
-                     message.CasterId, -1);
+    ReceiveHeldSkill(*this, message);
 }
 
 }  // namespace world

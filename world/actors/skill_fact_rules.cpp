@@ -140,4 +140,30 @@ std::optional<SkillFact> BuildSkillFact(const ZOR::Mobile::GameEntitiesDTM::Skil
     return fact;
 }
 
+bool StoreSkillFact(std::vector<SkillFact>& slots, SkillFactKinds kinds,
+                    const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
+                    std::uint16_t slot, ZOR::Mobile::Enumerators::CrowType casterCrow,
+                    std::uint32_t casterId, float age) {
+    const auto* skill = FindSkill(skillId);
+    if (!skill)
+        return false;
+    auto fact =
+        BuildSkillFact(*skill, level, kinds, static_cast<std::uint16_t>(casterCrow), casterId);
+    // The slot comes from the server: one beyond the effect slots stores nothing.
+    if (!fact || slot >= GameDefine::SkillFactSize || slot >= slots.size())
+        return false;
+    fact->SNativeID = skillId;
+    if (kinds == SkillFactKinds::Monster || age != -1)
+        fact->Age = age;
+    slots[slot] = *fact;
+    return true;
+}
+
+void ReceiveHeldSkill(
+    IActor& actor,
+    const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m) {
+    if (m.SkillID.IsValidNativeID())
+        actor.ReceiveSkillFact(m.SkillID, m.Level, m.SelectSlot, m.CasterCrow, m.CasterId, -1);
+}
+
 }  // namespace world

@@ -261,4 +261,54 @@ TEST_F(Monster, SkillGaugesChangeWithinTheirMaximaAndOnlyLossesPopUp) {
     EXPECT_EQ(Popups(), (std::vector<std::string>{"25"}));
 }
 
+TEST_F(Monster, OneDroppedWhileMovingRunsOnTowardItsPoint) {
+    engine::NavMeshHit goal;
+    ASSERT_TRUE(engine::Navigation::SamplePosition({0, 0, 60}, goal, 5));
+    ZOR::Mobile::GameModels::DropMobData data;
+    data.ClientId = 6;
+    data.MobId = kWolf;
+    data.NowHP = 100;
+    data.Action = ActionEnums::GLAT_MOVE;
+    data.ActState = 1;
+    data.TargetID.emplace(CrowType::CROWPC, 1, goal.position);
+    Feed(DropMob(data));
+    auto* wolf = handler->GetCrow(6)->GetComponent<EnemyAiController>();
+    EXPECT_EQ(wolf->Action, ActionEnums::GLAT_MOVE);
+    EXPECT_TRUE(wolf->anim->GetBool("Run"));
+    EXPECT_FLOAT_EQ(wolf->GetMoveVelocity(), 40);
+    EXPECT_GT(wolf->transform().forward().z, 0.99f) << "it faces the point it heads for";
+    // The agent gathers speed at 12 a second per second.
+    stepper.StepSeconds(0.5);
+    EXPECT_NEAR(wolf->GetPosition().z, 0.5f * 12 * 0.25f, 0.5f);
+}
+
+TEST_F(Monster, WakeEffectsStayAndAttackEffectsLastUntilTheNextAction) {
+    engine::Resources::RegisterTemplate("Effects/Glow", engine::ObjectTemplate("Glow", nullptr));
+    engine::Resources::RegisterTemplate("Effects/Claw", engine::ObjectTemplate("Claw", nullptr));
+    engine::Resources::RegisterTemplate(
+        "Skins/Wolf", engine::ObjectTemplate("Wolf", [](engine::GameObject& o) {
+            CrowBody(o);
+            auto* effects = o.GetComponent<world::CrowEffect>();
+            effects->head = effects->rightHand;
+            effects->headAwake = engine::Resources::LoadTemplate("Effects/Glow");
+            effects->rightHandEffect = engine::Resources::LoadTemplate("Effects/Claw");
+            // A pair without its effect is passed over.
+            effects->leftHand = effects->arrow01;
+        }));
+    AddOwn();
+    EnemyAiController* wolf = DropWolf(3, {});
+    EXPECT_EQ(Count("Glow(Clone)"), 1u);
+    MobAttackResponse attack;
+    attack.ClientId = 3;
+    attack.TargetId = 1;
+    Feed(attack);
+    EXPECT_EQ(Count("Claw(Clone)"), 1u);
+    Feed(attack);
+    EXPECT_EQ(Count("Claw(Clone)"), 1u) << "a new attack replaces the effects";
+    wolf->TurnAction(ActionEnums::GLAT_IDLE);
+    stepper.Step();
+    EXPECT_EQ(Count("Claw(Clone)"), 0u);
+    EXPECT_EQ(Count("Glow(Clone)"), 1u);
+}
+
 }  // namespace

@@ -145,7 +145,8 @@ void BuildInit() {
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
 
-    auto* clientObject = engine::GameObject::Create("Client");
+    // Named as the game scenes look the connection up.
+    auto* clientObject = engine::GameObject::Create("ServerConnection");
     auto* client = clientObject->AddComponent<net::Client>();
     client->isDevelopmentMode = settings->isDevelopmentMode;
     client->developmentServerAddress = servers->developmentServerAddress;

@@ -7,16 +7,19 @@
 
 namespace ui {
 
-// The sound effects as the animation events see them until the audio issue brings the manager.
+// What the world asks of the audio manager; the first manager that wakes publishes itself.
 class IAudioManager {
 public:
     virtual ~IAudioManager() = default;
-    // Through the manager's shared effect source.
+    // On the shared effects source, over whatever plays already.
     virtual void PlaySfx(std::string_view name) = 0;
-    // Through the object's own source.
+    // On the given source in the world.
     virtual void PlaySfx(std::string_view name, engine::AudioSource& source) = 0;
+    // The same track keeps playing; another starts from its beginning.
+    virtual void PlayBgm(std::string_view name) = 0;
+    virtual void StopBgm() = 0;
 
-    static inline net::ComponentSlot<IAudioManager> Instance;
+    static inline net::ComponentSlot<IAudioManager> instance;
 };
 
 }  // namespace ui

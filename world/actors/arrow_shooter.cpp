@@ -78,7 +78,7 @@ bool AnimationConfiguration::OnAnimationEvent(const engine::AnimationEvent& even
 }
 
 void AnimationConfiguration::PlayAnimation(const std::string& name) {
-    ui::IAudioManager* audio = ui::IAudioManager::Instance.get();
+    ui::IAudioManager* audio = ui::IAudioManager::instance.get();
     if (!audio)
         return;
     if (GetComponentInParent<ILocalPlayer>()) {
@@ -149,7 +149,7 @@ void DamageAnimEvent::SpawnArrowSkill() {
     if (!shooter)
         return;
     auto launch = [shooter](const ZOR::Mobile::GameModels::SNativeID& id, engine::Vector3 at) {
-        const auto* skill = FindSkill(id);
+        const auto* skill = FindSkillObject(id);
         if (!skill || skill->skillProjectile.empty())
             return;
         if (const auto* projectile = engine::Resources::LoadTemplate(skill->skillProjectile))

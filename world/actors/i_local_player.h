@@ -22,6 +22,8 @@ public:
 
     virtual void FrameMove(float dt) = 0;
     virtual void SetPosition(engine::Vector3 position) = 0;
+    // Reports the own position with `point` as the target to the server.
+    virtual void SendMessagePosition(engine::Vector3 point) = 0;
     virtual void InitializeData(std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> data) = 0;
     virtual void SetId(std::int32_t id) = 0;
     virtual void DoActWait() = 0;

@@ -9,18 +9,18 @@
 #include "engine/math/quaternion.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/platform/preferences.h"
 #include "engine/ui/label.h"
 #include "models/assets/default_charset.h"
 #include "models/constants/game_define.h"
 #include "models/definitions/skill_scrpt_table.h"
 #include "ui/chat/i_character_emoticon.h"
 #include "ui/looks/i_player_equipment_client.h"
+#include "world/actors/hidden_skill_effects.h"
 #include "world/actors/pop_up_damage.h"
 #include "world/actors/skill_fact_rules.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/unit.h"
-#include "world/skills/i_skill_special.h"
+#include "world/skills/skill_special.h"
 
 namespace world {
 
@@ -525,7 +525,7 @@ void PlayerControllerClient::StartAttackProcess() {
 
 void PlayerControllerClient::StartSkillProcess() {
     _attackTimer = 0;
-    const auto* skill = FindSkill(ActiveSkillId);
+    const auto* skill = FindSkillObject(ActiveSkillId);
     if (!skill)
         return;
     AnimTriggerName = skill->animationKey;
@@ -536,24 +536,22 @@ void PlayerControllerClient::StartSkillProcess() {
     StopTask(watcher_);
     watcher_ = StartTask(WatchAnimation(AnimTriggerName, std::move(endName),
                                         [this] { TurnAction(ActionEnums::GLAT_IDLE); }));
-    if (engine::Preferences::GetInt("HideSkillEffects", 0) == 1)
-        return;
-    ISkillSpecial* special = ISkillSpecial::Instance.get();
-    PlayerHandler* handler = PlayerHandler::Instance.get();
+    SkillSpecial* special = SkillSpecial::instance.get();
     if (!special)
         return;
-    bool first = true;
-    for (const auto& entry : TargetInfoIDs) {
-        engine::GameObject* target = handler ? handler->GetActor(entry) : nullptr;
-        special->SkillSpecialEffect(ActiveSkillId, gameObject(), target, first);
-        first = false;
-    }
+    // The received entries in the list the effect routine walks.
+    SkillTargetList list;
+    std::copy_n(TargetInfoIDs.begin(), std::min(TargetInfoIDs.size(), list.TargetInfoIDs.size()),
+                list.TargetInfoIDs.begin());
+    list.TargetNum = TargetNum;
+    list.vTargetPosition = vTargetPosition;
+    special->SpawnCastEffects(ActiveSkillId, gameObject(), list, HideSkillEffects());
 }
 
 engine::Vector3 PlayerControllerClient::UpdateSkillDirection(
     const SNativeID& skillId, const std::vector<ZOR::Mobile::GameModels::TargetInfoID>& targets,
     engine::Vector3 ownPosition, engine::Vector3 forward, engine::Vector3 aimedPoint) {
-    const auto* skill = FindSkill(skillId);
+    const auto* skill = FindSkillObject(skillId);
     if (!skill)
         return forward;
     auto toFirstTarget = [&]() -> engine::Vector3 {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "models/constants/game_define.h"
-#include "models/definitions/skill_scrpt_table.h"
 
 namespace world {
 
@@ -84,12 +83,6 @@ bool AcceptsSpec(S kind, SkillFactKinds kinds) {
 
 }  // namespace
 
-const ZOR::Mobile::GameEntitiesDTM::SkillObject* FindSkill(
-    const ZOR::Mobile::GameModels::SNativeID& id) {
-    auto* table = ZOR::Mobile::GameEntitiesDTM::SkillScrptTable::instance.get();
-    return table ? table->GetSkillObject(id.MainId, id.SubId) : nullptr;
-}
-
 std::optional<SkillFact> BuildSkillFact(const ZOR::Mobile::GameEntitiesDTM::SkillObject& skill,
                                         std::uint16_t level, SkillFactKinds kinds,
                                         std::uint16_t casterCrow, std::uint32_t casterId) {
@@ -144,7 +137,7 @@ bool StoreSkillFact(std::vector<SkillFact>& slots, SkillFactKinds kinds,
                     const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
                     std::uint16_t slot, ZOR::Mobile::Enumerators::CrowType casterCrow,
                     std::uint32_t casterId, float age) {
-    const auto* skill = FindSkill(skillId);
+    const auto* skill = FindSkillObject(skillId);
     if (!skill)
         return false;
     auto fact =

@@ -9,6 +9,7 @@
 #include "models/rules/skill_fact.h"
 #include "protocol/messages/responses/broadcast_responses.h"
 #include "world/actors/i_actor.h"
+#include "world/skills/skill_lookup.h"
 
 namespace world {
 
@@ -36,9 +37,5 @@ bool StoreSkillFact(std::vector<ZOR::Mobile::GameModels::SkillFact>& slots, Skil
 void ReceiveHeldSkill(
     IActor& actor,
     const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m);
-
-// The skill definition of the skill table, or none.
-const ZOR::Mobile::GameEntitiesDTM::SkillObject* FindSkill(
-    const ZOR::Mobile::GameModels::SNativeID& id);
 
 }  // namespace world

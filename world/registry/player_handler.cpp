@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <memory>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -16,6 +18,7 @@
 #include "net/thread_manager.h"
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
+#include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
 
 namespace world {
@@ -442,10 +445,13 @@ void PlayerHandler::FixedUpdate() {
 
 void PlayerHandler::UpdatePlayerClientMovement(float dt) {
     // Every element after the first (the own unit) is another player; destroyed ones are gone.
-    std::vector<engine::Ref<Unit>> units;
+    std::vector<Unit*> units;
+    units.reserve(playerClientList.size());
     for (auto it = playerClientList.begin(); it != playerClientList.end(); ++it) {
-        if (it != playerClientList.begin() && it->get())
-            units.push_back(*it);
+        if (it == playerClientList.begin())
+            continue;
+        if (Unit* unit = it->get())
+            units.push_back(unit);
     }
     const std::size_t m = units.size();
     if (m == 0)
@@ -453,7 +459,8 @@ void PlayerHandler::UpdatePlayerClientMovement(float dt) {
     std::vector<engine::Vector3> positions(m);
     std::vector<engine::Vector3> targets(m);
     std::vector<float> speeds(m, 0.0f);
-    std::vector<bool> moving(m, false);
+    // Plain bytes, not vector<bool>: the workers read them without sharing a word.
+    const auto moving = std::make_unique<bool[]>(m);
     try {
         for (std::size_t i = 0; i < m; ++i) {
             IAvatar* avatar = units[i]->GetComponent<IAvatar>();
@@ -469,21 +476,13 @@ void PlayerHandler::UpdatePlayerClientMovement(float dt) {
             speeds[i] = base * factor;
             moving[i] = mv.Action == ActionEnums::GLAT_MOVE;
         }
-        for (std::size_t i = 0; i < m; ++i) {
-            if (!moving[i] || positions[i] == targets[i])
-                continue;
-            const float step = speeds[i] * dt;
-            const engine::Vector3 delta = targets[i] - positions[i];
-            const float d = delta.magnitude();
-            if (d <= step || d == 0.0f)
-                positions[i] = targets[i];
-            else
-                positions[i] = positions[i] + delta * (step / d);
-        }
-        for (std::size_t i = 0; i < m; ++i) {
-            if (Unit* unit = units[i].get())
-                unit->transform().SetPosition(positions[i]);
-        }
+        const MoveJob job{positions, targets, speeds, dt, std::span<const bool>(moving.get(), m)};
+        const std::size_t players =
+            maxPlayerClient > 0 ? static_cast<std::size_t>(maxPlayerClient) : std::size_t{1};
+        job.Schedule(std::min(players, m));
+        // Back on the main thread: only here are the objects touched.
+        for (std::size_t i = 0; i < m; ++i)
+            units[i]->transform().SetPosition(positions[i]);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

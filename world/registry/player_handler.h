@@ -143,8 +143,8 @@ private:
     static void RemoveDrop(std::vector<Drop>& drops, RegistryList<engine::Component>& list,
                            std::uint16_t id);
     static void DestroyDrops(const std::vector<Drop>& drops);
-    void CollectTargets(CrowTypeEx flags, const std::function<bool(ICrowActor&)>& crowHit,
-                        const std::function<bool(IAvatar&)>& playerHit);
+    template <class CrowHit, class PlayerHit>
+    void CollectTargets(CrowTypeEx flags, const CrowHit& crowHit, const PlayerHit& playerHit);
     std::optional<std::vector<TargetInfo>> Sorted();
     bool HiddenFrom(engine::Vector3 centre, engine::Vector3 position, float length) const;
 

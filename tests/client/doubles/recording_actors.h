@@ -50,6 +50,9 @@ public:
     std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> data;
     CrowType GetCrow() const override { return CrowType::CROWPC; }
     void SetPosition(engine::Vector3 p) override { transform().SetPosition(p); }
+    void SendMessagePosition(engine::Vector3 p) override {
+        calls.push_back("SendMessagePosition " + std::to_string(p.x) + " " + std::to_string(p.z));
+    }
     void InitializeData(std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> d) override {
         data = std::move(d);
         calls.push_back("InitializeData");

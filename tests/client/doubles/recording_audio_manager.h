@@ -4,19 +4,27 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "ui/options/i_audio_manager.h"
 
 namespace doubles {
 
+// Records what is asked of the audio manager, one line per call.
 class RecordingAudioManager : public engine::Component, public ui::IAudioManager {
 public:
-    std::vector<std::string> played;
+    void Awake() override { ui::IAudioManager::instance.Set(this); }
+    void StopBgm() override { calls.emplace_back("StopBgm"); }
+    void PlayBgm(std::string_view name) override {
+        calls.push_back("PlayBgm " + std::string(name));
+    }
     void PlaySfx(std::string_view name) override {
-        played.push_back("shared " + std::string(name));
+        calls.push_back("PlaySfx " + std::string(name));
     }
     void PlaySfx(std::string_view name, engine::AudioSource& source) override {
-        played.push_back(source.gameObject().name() + " " + std::string(name));
+        calls.push_back("PlaySfx " + std::string(name) + " on " + source.gameObject().name());
     }
+
+    std::vector<std::string> calls;
 };
 
 }  // namespace doubles

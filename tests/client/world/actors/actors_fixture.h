@@ -18,7 +18,6 @@
 #include "tests/client/doubles/recording_audio_manager.h"
 #include "tests/client/doubles/recording_emoticons.h"
 #include "tests/client/doubles/recording_player_statistics.h"
-#include "tests/client/doubles/recording_skill_special.h"
 #include "tests/client/world/actors/health_bar_probe.h"
 #include "tests/client/world/world_fixture.h"
 #include "world/actors/actor_factory.h"
@@ -26,6 +25,7 @@
 #include "world/actors/enemy_ai_controller.h"
 #include "world/actors/player_controller_client.h"
 #include "world/actors/pop_up_damage.h"
+#include "world/skills/skill_special.h"
 
 namespace fixtures {
 
@@ -137,9 +137,7 @@ protected:
         emotes = services->AddComponent<doubles::RecordingEmoticons>();
         ui::ICharacterEmoticon::Instance.Set(emotes);
         audio = services->AddComponent<doubles::RecordingAudioManager>();
-        ui::IAudioManager::Instance.Set(audio);
-        special = services->AddComponent<doubles::RecordingSkillSpecial>();
-        world::ISkillSpecial::Instance.Set(special);
+        special = services->AddComponent<world::SkillSpecial>();
 
         engine::GameObject::Create("GameplayUI")->SetTag("GameplayUI");
         engine::GameObject::Create("EffectListPage")->SetTag("EffectListPage");
@@ -246,7 +244,7 @@ protected:
     doubles::RecordingPlayerStatistics* stats = nullptr;
     doubles::RecordingEmoticons* emotes = nullptr;
     doubles::RecordingAudioManager* audio = nullptr;
-    doubles::RecordingSkillSpecial* special = nullptr;
+    world::SkillSpecial* special = nullptr;
 };
 
 }  // namespace fixtures

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/account/api_manager.h"
 #include "frontend/account/login_screen.h"
+#include "frontend/characters/character_scene.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -31,6 +32,8 @@
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/quest_log.h"
+#include "ui/hud/scene_singletons.h"
 
 namespace frontend {
 namespace {
@@ -133,6 +136,7 @@ void BuildInit() {
     holder->inventoryVend = layout->Make("inventoryVend");
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
+    holder->quest = std::make_shared<ui::QuestHolderObject>();
 
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
     static_cast<items::GuiTexts&>(*gui) = *texts;
@@ -142,8 +146,12 @@ void BuildInit() {
     api->_stagingBaseURL = addresses->accountApi;
     api->_prodBaseURL = addresses->accountApi;
     api->proxyServices = AccountServices();
+    engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
+    engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
+    engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");
@@ -166,7 +174,8 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
-        BuildLoginScreen({addresses->settingsDocument + "/", addresses->ipEcho});
+        BuildLoginScreen(
+            {addresses->settingsDocument + "/", addresses->ipEcho, addresses->website});
     });
     engine::SceneManager::Register(SceneNames::GameSessionPrompt,
                                    [](engine::Scene) { BuildSessionPrompt(); });
@@ -174,9 +183,10 @@ void RegisterFrontEndScenes() {
         engine::GameObject::Create("ServerConnect")
             ->AddComponent<ZORMobile::Networking::ServerConnect>();
     });
-    for (const char* name : {SceneNames::CharacterSelection, SceneNames::Settings}) {
-        engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
-    }
+    engine::SceneManager::Register(SceneNames::CharacterSelection,
+                                   [](engine::Scene) { BuildCharacterScene(); });
+    engine::SceneManager::Register(SceneNames::Settings,
+                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
 }
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 #include "engine/math/vector.h"
 #include "models/character/char_data.h"
 #include "models/enums/actor_enums.h"
+#include "models/rules/char_logic.h"
 #include "models/shared/char_stats.h"
 #include "models/shared/pa_data.h"
 #include "protocol/messages/responses/broadcast_responses.h"
@@ -47,6 +48,17 @@ public:
     virtual engine::GameObject* AttackEnemy() const = 0;
     // The skill being cast.
     virtual ZOR::Mobile::GameModels::SNativeID ActiveSkill() const = 0;
+
+    // What the HUD reads and asks of the own player.
+    virtual ZOR::Mobile::GameModels::CharLogic& GetCharLogic() = 0;
+    // None of waiting, dead or gate-out set, and the action below GLAT_FALLING.
+    virtual bool IsValidBody() const = 0;
+    // Freshly dead: action GLAT_DIE with the EM_ACT_DIE bit still clear.
+    virtual bool IsDie() const = 0;
+    virtual void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) = 0;
+    // Each sends its state request; both do nothing with an invalid body.
+    virtual void ToggleRun() = 0;
+    virtual void TogglePeaceMode() = 0;
 };
 
 }  // namespace world

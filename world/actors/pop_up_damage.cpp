@@ -70,8 +70,10 @@ void PopupDamage::setTextDamage(const std::string& value) {
 
 void PopUpDamageEntity::Awake() {
     // Later copies leave the instance alone and stay.
-    if (!instance)
+    if (!instance) {
         instance = engine::Ref<PopUpDamageEntity>(this);
+        IPopUpDamage::Instance.Set(this);
+    }
 }
 
 std::string PopUpDamageEntity::DamageText(std::int32_t damage) {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "world/actors/i_pop_up_damage.h"
 
 namespace world {
 
@@ -40,7 +41,7 @@ private:
 };
 
 // Makes one pop-up per hit over the struck object. The first copy that wakes is the instance.
-class PopUpDamageEntity : public engine::Component {
+class PopUpDamageEntity : public engine::Component, public IPopUpDamage {
 public:
     static inline engine::Ref<PopUpDamageEntity> instance;
 
@@ -51,7 +52,7 @@ public:
     void Awake() override;
 
     void OnPopUpDamage(std::int32_t damage, engine::Transform& struck);
-    void DoPopUpDamage(std::int32_t damage, engine::Transform& struck);
+    void DoPopUpDamage(std::int32_t damage, engine::Transform& struck) override;
 
     // The label of a hit: "MISS" for zero or less.
     static std::string DamageText(std::int32_t damage);

@@ -13,7 +13,9 @@
 #include "protocol/messages/messages.h"
 #include "ui/chat/i_character_emoticon.h"
 #include "ui/chat/i_head_chat_display.h"
+#include "ui/hud/i_hud_hub.h"
 #include "ui/hud/i_player_statistics.h"
+#include "ui/hud/player_statistics.h"
 #include "world/actors/pop_up_damage.h"
 #include "world/registry/player_handler.h"
 
@@ -74,10 +76,17 @@ public:
             avatar->ReceiveDamage(damage);
             return;
         }
-        if (id == h_.clientId) {
-            if (ui::IPlayerStatistics* stats = ui::IPlayerStatistics::Instance.get())
-                stats->ReceiveDamage(damage);
+        if (id != h_.clientId)
+            return;
+        if (ui::IPlayerStatistics* stats = ui::IPlayerStatistics::Instance.get()) {
+            stats->ReceiveDamage(damage);
+            return;
         }
+        // The HUD's statistics sit on the HUD's player object.
+        ui::IHudHub* hub = ui::IHudHub::Instance.get();
+        engine::Ref<engine::Transform> player = hub ? hub->playerCoordinate() : nullptr;
+        if (auto* stats = player ? player->GetComponent<ui::PlayerStatistics>() : nullptr)
+            stats->ReceiveDamage(damage);
     }
 
     void DamageTarget(CrowType crow, std::uint16_t id, std::int32_t damage) const {

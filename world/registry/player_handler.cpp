@@ -13,11 +13,15 @@
 #include "frontend/data/character_select_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "items/containers/instance_container.h"
+#include "items/containers/inventory_data.h"
+#include "items/containers/player_equipment.h"
 #include "models/assets/default_charset.h"
+#include "models/definitions/item_scpt_table.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
+#include "world/drops/player_item_reaction.h"
 #include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
 
@@ -385,6 +389,7 @@ void PlayerHandler::CreateMyUnit() {
     ownUnit_ = engine::Ref<Unit>(unit);
 
     ILocalPlayer* controller = factory->AddPlayerController(*object);
+    AddItemComponents(*object);
     if (controller) {
         controller->SetPosition(position);
         controller->InitializeData(record->m_charData);
@@ -403,13 +408,61 @@ void PlayerHandler::CreateMyUnit() {
         controller->DoActWait();
 }
 
-void PlayerHandler::PlayerLoadInventoryData() {
-    auto* container = items::InstanceContainer::instance.get();
-    if (container && container->inventory)
-        container->inventory->Clear();
+void PlayerHandler::AddItemComponents(engine::GameObject& object) {
+    if (!object.GetComponent<items::InventoryData>())
+        object.AddComponent<items::InventoryData>();
+    if (!object.GetComponent<items::PlayerEquipment>())
+        object.AddComponent<items::PlayerEquipment>();
+    if (!object.GetComponent<PlayerItemReaction>())
+        object.AddComponent<PlayerItemReaction>();
 }
 
-void PlayerHandler::ReloadActionSlots() {}
+void PlayerHandler::PlayerLoadInventoryData() {
+    auto* container = items::InstanceContainer::instance.get();
+    if (!container || !container->inventory)
+        return;
+    items::InventoryObject& inventory = *container->inventory;
+    inventory.Clear();
+    const frontend::CharacterSelectDataSO* record = characterSelect.get();
+    if (!record || !record->m_charInventory)
+        return;
+    const auto* table = ZOR::Mobile::GameEntitiesDTM::ItemScptTable::instance.get();
+    const auto& entries = *record->m_charInventory;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& entry = entries[k];
+        if (!entry || !entry->Id.IsValidNativeID())
+            continue;
+        items::InventorySlot* slot = inventory.SlotAt(k);
+        if (!slot) {
+            engine::Log::Warning("PlayerLoadInventoryData: item {} has no inventory slot.", k);
+            break;
+        }
+        const auto* definition =
+            table ? table->GetItemObject(entry->Id.MainId, entry->Id.SubId) : nullptr;
+        if (!definition) {
+            engine::Log::Warning("Item Object - {0}/{1} does not exist!", entry->Id.MainId,
+                                 entry->Id.SubId);
+            continue;
+        }
+        if (!definition->ISPILE())
+            entry->TurnNum = 1;
+        slot->UpdateSlot(items::InventorySlot::Item(entry), entry->TurnNum,
+                         items::InventorySlot::NoReference);
+    }
+}
+
+void PlayerHandler::ReloadActionSlots() {
+    auto* container = items::InstanceContainer::instance.get();
+    if (!container || !container->inventoryHotkey)
+        return;
+    if (const frontend::CharacterSelectDataSO* record = characterSelect.get())
+        container->KeepPotionBarFor(record->m_id);
+    auto& bar = container->inventoryHotkey->GetSlots();
+    for (std::size_t k = 0; k < bar.size() && k < items::InventoryData::MaxPotionSlot; ++k) {
+        if (bar[k].item.IsValidItem())
+            bar[k].SetPotionSlot(bar[k].index, bar[k].GetItemObject());
+    }
+}
 
 // ---- pump ----
 

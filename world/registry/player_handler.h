@@ -96,6 +96,8 @@ public:
     // World changes.
     void CreateMyUnit();
     void PlayerLoadInventoryData();
+    // The own unit's item components, unless its template carries them.
+    static void AddItemComponents(engine::GameObject& object);
     void ReloadActionSlots();
     engine::Task ResetUnits();
     void DropOut(const TargetInfoID& entry);
@@ -115,6 +117,8 @@ public:
     std::size_t CrowListCount() const { return crowsList.size(); }
     const RegistryList<Unit>& players() const { return playerClientList; }
     const RegistryList<UnitCrow>& crows() const { return crowsList; }
+    const RegistryList<engine::Component>& itemDrops() const { return itemsDropList; }
+    const RegistryList<engine::Component>& moneyDrops() const { return moneyDropList; }
 
 private:
     struct Drop {

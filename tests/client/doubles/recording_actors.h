@@ -96,6 +96,31 @@ public:
 
     engine::Ref<engine::GameObject> enemy;
     ZOR::Mobile::GameModels::SNativeID activeSkill;
+
+    // The HUD's side: a rule engine over a fixture character and the body's state.
+    ZOR::Mobile::GameModels::CharLogic logic;
+    ZOR::Mobile::Enumerators::ActStateEnums state{};
+    ZOR::Mobile::GameModels::CharLogic& GetCharLogic() override { return logic; }
+    bool IsValidBody() const override {
+        using S = ZOR::Mobile::Enumerators::ActStateEnums;
+        const auto blocked = static_cast<std::int32_t>(S::EM_ACT_WAITING) |
+                             static_cast<std::int32_t>(S::EM_ACT_DIE) |
+                             static_cast<std::int32_t>(S::EM_REQ_GATEOUT);
+        return (static_cast<std::int32_t>(state) & blocked) == 0 &&
+               action < ActionEnums::GLAT_FALLING;
+    }
+    bool IsDie() const override {
+        using S = ZOR::Mobile::Enumerators::ActStateEnums;
+        return action == ActionEnums::GLAT_DIE &&
+               (static_cast<std::int32_t>(state) & static_cast<std::int32_t>(S::EM_ACT_DIE)) == 0;
+    }
+    void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) override {
+        state = static_cast<ZOR::Mobile::Enumerators::ActStateEnums>(
+            static_cast<std::int32_t>(state) | static_cast<std::int32_t>(bits));
+        calls.push_back("SetState " + std::to_string(static_cast<std::int32_t>(bits)));
+    }
+    void ToggleRun() override { calls.push_back("ToggleRun"); }
+    void TogglePeaceMode() override { calls.push_back("TogglePeaceMode"); }
 };
 
 class RecordingAvatar : public RecordingActor<world::IAvatar> {

@@ -13,6 +13,8 @@ public:
     virtual void Initialize() = 0;
     virtual void OnEquipItem(ZOR::Mobile::Enumerators::WearPositionEnum position,
                              const ZOR::Mobile::GameModels::ItemClient& item) = 0;
+    // Whether the body holds a weapon, which picks the weapon animations; the looks say.
+    virtual bool HasWeapon() const { return false; }
 };
 
 }  // namespace ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "net/component_slot.h"
 #include "world/actors/i_avatar.h"
@@ -18,6 +21,19 @@ public:
     virtual ICrowActor* AddEnemyAiController(engine::GameObject& object) = 0;
 
     static inline net::ComponentSlot<IActorFactory> Instance;
+};
+
+// The world's factory: avatars and crows get their real controllers; the own player's
+// controller comes from the maker its owner installs.
+class ActorFactory : public engine::Component, public IActorFactory {
+public:
+    std::function<ILocalPlayer*(engine::GameObject&)> localPlayer;
+
+    void Awake() override;
+    void OnDestroy() override;
+    ILocalPlayer* AddPlayerController(engine::GameObject& object) override;
+    IAvatar* AddPlayerControllerClient(engine::GameObject& object) override;
+    ICrowActor* AddEnemyAiController(engine::GameObject& object) override;
 };
 
 }  // namespace world

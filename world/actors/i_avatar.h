@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/math/vector.h"
 #include "models/enums/actor_enums.h"
 #include "models/shared/pa_data.h"
+#include "models/shared/target_info.h"
 #include "protocol/messages/responses/broadcast_responses.h"
 #include "protocol/messages/responses/world_responses.h"
 #include "world/actors/i_actor.h"
@@ -46,6 +49,21 @@ public:
         const ZOR::Mobile::Server::Shared::Models::Responses::GoToPositionResponse& message) = 0;
     virtual void MsgPlayerMoveStateResponse(
         const ZOR::Mobile::Server::Shared::Models::Responses::PlayerMoveStateBroadcastResponse&
+            message) = 0;
+    // A hit (0 for a miss) while the avatar can act: the pop-up and the HP loss.
+    virtual void ReceiveDamage(std::int32_t damage) = 0;
+    // The record's HP changed by a skill, capped by its maximum.
+    virtual void VariationHP(std::int32_t value) = 0;
+    virtual std::int32_t GetActState() const = 0;
+    // What the attack, skill and gesture broadcasts set before they turn the avatar.
+    virtual void SetAttackTarget(ZOR::Mobile::Enumerators::CrowType crow, std::uint16_t id,
+                                 std::uint16_t animSelect) = 0;
+    virtual void SetSkill(const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
+                          engine::Vector3 targetPosition, std::uint16_t targetNum) = 0;
+    virtual void SetSkillTargets(std::vector<ZOR::Mobile::GameModels::TargetInfoID> targets) = 0;
+    virtual void SetGesture(std::uint16_t gesture) = 0;
+    virtual void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse&
             message) = 0;
 };
 

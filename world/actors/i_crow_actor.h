@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector.h"
 #include "models/enums/actor_enums.h"
+#include "protocol/messages/responses/broadcast_responses.h"
 #include "protocol/records/drop_mob_data.h"
 #include "world/actors/i_actor.h"
 
@@ -26,6 +29,16 @@ public:
     virtual void MoveToPosition(engine::Vector3 target) = 0;
     // Id, position, gauges and action of the drop-in record.
     virtual void Initialize(const ZOR::Mobile::GameModels::DropMobData& data) = 0;
+    virtual ActionEnums GetAction() const = 0;
+    // A hit (0 for a miss): the pop-up and the HP loss.
+    virtual void ReceiveDamage(std::int32_t damage) = 0;
+    // The attack order: the entry of the definition's attack list and the attacked object.
+    virtual void SetAttack(std::int32_t attackIndex, engine::Ref<engine::Transform> target) = 0;
+    // Gauge changes of a skill, capped by the maxima; false for an actor without rule data.
+    virtual bool VariationGauges(std::int32_t hp, std::int32_t mp, std::int32_t sp) = 0;
+    virtual void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse&
+            message) = 0;
 };
 
 }  // namespace world

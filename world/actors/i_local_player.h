@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/game_object.h"
 #include "engine/math/vector.h"
 #include "models/character/char_data.h"
 #include "models/enums/actor_enums.h"
 #include "models/rules/char_logic.h"
+#include "models/shared/char_stats.h"
 #include "models/shared/pa_data.h"
+#include "protocol/messages/responses/broadcast_responses.h"
 #include "world/actors/i_actor.h"
 
 namespace world {
@@ -34,6 +37,17 @@ public:
     virtual void RebirthResponseMessage(std::uint16_t hp, std::uint16_t mp, std::uint16_t sp,
                                         engine::Vector3 position,
                                         const ZOR::Mobile::GameModels::SNativeID& mapId) = 0;
+    // The character record the rule engine works on.
+    virtual std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> GetCharData() const = 0;
+    virtual void LEVELUP(bool isInitNowExp) = 0;
+    virtual void STATSUP(const ZOR::Mobile::GameModels::CharStats& stats) = 0;
+    virtual void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse&
+            message) = 0;
+    // The attack-follow target's object (PlayerFollowToAttack.enemy), or none.
+    virtual engine::GameObject* AttackEnemy() const = 0;
+    // The skill being cast.
+    virtual ZOR::Mobile::GameModels::SNativeID ActiveSkill() const = 0;
 
     // What the HUD reads and asks of the own player.
     virtual ZOR::Mobile::GameModels::CharLogic& GetCharLogic() = 0;

@@ -15,6 +15,7 @@
 #include "ui/hud/i_hud_hub.h"
 #include "ui/looks/i_player_equipment_client.h"
 #include "world/actors/actor_factory.h"
+#include "world/dispatch/combat_handlers.h"
 #include "world/dispatch/item_handlers.h"
 #include "world/dispatch/world_screens.h"
 #include "world/maps/gate_list_component.h"
@@ -62,6 +63,7 @@ engine::GameObject* InstantiateUnder(const engine::ObjectTemplate* t, engine::Ga
 }  // namespace
 
 void PlayerHandler::InstallRoutes() {
+    InstallCombatRoutes(*this, routes_);
     InstallItemRoutes(*this);
     routes_.Set<DisconnectResponse>([this](const DisconnectResponse& m) {
         if (m.ClientId == clientId) {

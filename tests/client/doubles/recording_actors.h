@@ -73,6 +73,29 @@ public:
                                 const ZOR::Mobile::GameModels::SNativeID&) override {
         calls.push_back("Rebirth " + std::to_string(hp));
     }
+    std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> GetCharData() const override {
+        return data;
+    }
+    void LEVELUP(bool init) override {
+        calls.push_back(std::string("LEVELUP ") + (init ? "init" : "keep"));
+        if (data) {
+            ++data->Level;
+            data->StatsPoints = static_cast<std::uint16_t>(data->StatsPoints + 5);
+        }
+    }
+    void STATSUP(const ZOR::Mobile::GameModels::CharStats& stats) override {
+        calls.push_back("STATSUP " + std::to_string(stats.Pow));
+    }
+    void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m)
+        override {
+        calls.push_back("SkillHold " + std::to_string(m.SelectSlot));
+    }
+    engine::GameObject* AttackEnemy() const override { return enemy.get(); }
+    ZOR::Mobile::GameModels::SNativeID ActiveSkill() const override { return activeSkill; }
+
+    engine::Ref<engine::GameObject> enemy;
+    ZOR::Mobile::GameModels::SNativeID activeSkill;
 
     // The HUD's side: a rule engine over a fixture character and the body's state.
     ZOR::Mobile::GameModels::CharLogic logic;
@@ -127,6 +150,35 @@ public:
         override {
         calls.push_back("MoveState " + std::to_string(m.ActState));
     }
+    void ReceiveDamage(std::int32_t damage) override {
+        calls.push_back("ReceiveDamage " + std::to_string(damage));
+    }
+    void VariationHP(std::int32_t value) override {
+        calls.push_back("VariationHP " + std::to_string(value));
+    }
+    std::int32_t GetActState() const override { return actState; }
+    void SetAttackTarget(CrowType crow, std::uint16_t target, std::uint16_t anim) override {
+        calls.push_back("SetAttackTarget " + std::to_string(static_cast<int>(crow)) + " " +
+                        std::to_string(target) + " " + std::to_string(anim));
+    }
+    void SetSkill(const ZOR::Mobile::GameModels::SNativeID& skill, std::uint16_t level,
+                  engine::Vector3, std::uint16_t targetNum) override {
+        calls.push_back("SetSkill " + skill.ToString() + " " + std::to_string(level) + " " +
+                        std::to_string(targetNum));
+    }
+    void SetSkillTargets(std::vector<ZOR::Mobile::GameModels::TargetInfoID> targets) override {
+        calls.push_back("SetSkillTargets " + std::to_string(targets.size()));
+    }
+    void SetGesture(std::uint16_t gesture) override {
+        calls.push_back("SetGesture " + std::to_string(gesture));
+    }
+    void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m)
+        override {
+        calls.push_back("SkillHold " + std::to_string(m.SelectSlot));
+    }
+
+    std::int32_t actState = 0;
 };
 
 class RecordingCrow : public RecordingActor<world::ICrowActor> {
@@ -148,6 +200,26 @@ public:
         transform().SetPosition(d.Position);
         calls.push_back("Initialize");
     }
+    ActionEnums GetAction() const override { return action; }
+    void ReceiveDamage(std::int32_t damage) override {
+        calls.push_back("ReceiveDamage " + std::to_string(damage));
+    }
+    void SetAttack(std::int32_t index, engine::Ref<engine::Transform> target) override {
+        attackTarget = target;
+        calls.push_back("SetAttack " + std::to_string(index));
+    }
+    bool VariationGauges(std::int32_t hp, std::int32_t mp, std::int32_t sp) override {
+        calls.push_back("VariationGauges " + std::to_string(hp) + " " + std::to_string(mp) + " " +
+                        std::to_string(sp));
+        return hasCrowData;
+    }
+    void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m)
+        override {
+        calls.push_back("SkillHold " + std::to_string(m.SelectSlot));
+    }
+
+    engine::Ref<engine::Transform> attackTarget;
 };
 
 class RecordingActorFactory : public engine::Component, public world::IActorFactory {

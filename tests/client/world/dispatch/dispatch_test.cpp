@@ -70,11 +70,14 @@ const std::set<int> kItemRows = [] {
 class Dispatch : public fixtures::World {};
 
 TEST_F(Dispatch, CoreRowsHaveTheirHandlersAndSpawnFallsToTheDefault) {
-    for (int type : kAccepted) {
-        SCOPED_TRACE(type);
-        EXPECT_EQ(handler->routes().Has(static_cast<EventTypesEnum>(type)),
-                  kCoreRows.count(type) > 0 || kItemRows.count(type) > 0);
+    // The combat rows are checked by their own tests.
+    for (const auto* rows : {&kCoreRows, &kItemRows}) {
+        for (int type : *rows) {
+            SCOPED_TRACE(type);
+            EXPECT_TRUE(handler->routes().Has(static_cast<EventTypesEnum>(type)));
+        }
     }
+    EXPECT_FALSE(handler->routes().Has(EventTypesEnum::SpawnPlayerResponse));
     Feed(SpawnPlayerResponse{});
     EXPECT_TRUE(log.Contains("RESPONSE MESSAGE TYPE NOT REGISTERED! SpawnPlayerResponse"));
     // Every item row is a type the client accepts.
@@ -179,6 +182,7 @@ public:
         dressed.push_back(std::to_string(static_cast<int>(position)) + ":" +
                           std::to_string(item.ItemId.MainId));
     }
+    bool HasWeapon() const override { return false; }
 };
 
 TEST_F(Dispatch, OnlyTheSevenEquipmentPositionsAreDressed) {

@@ -163,7 +163,7 @@ void DamageAnimEvent::SpawnArrowSkill() {
     }
     if (ILocalPlayer* own = GetComponentInParent<ILocalPlayer>()) {
         if (engine::GameObject* enemy = own->AttackEnemy())
-            launch(own->ActiveSkill(), enemy->transform().position());
+            launch(own->GetActiveSkill(), enemy->transform().position());
     }
 }
 

@@ -47,7 +47,7 @@ public:
     // The attack-follow target's object (PlayerFollowToAttack.enemy), or none.
     virtual engine::GameObject* AttackEnemy() const = 0;
     // The skill being cast.
-    virtual ZOR::Mobile::GameModels::SNativeID ActiveSkill() const = 0;
+    virtual ZOR::Mobile::GameModels::SNativeID GetActiveSkill() const = 0;
 
     // What the HUD reads and asks of the own player.
     virtual ZOR::Mobile::GameModels::CharLogic& GetCharLogic() = 0;

@@ -163,6 +163,11 @@ ILocalPlayer* AddLocalPlayer(engine::GameObject& body) {
     return controller;
 }
 
+engine::GameObject* PlayerController::AttackEnemy() const {
+    const auto* follow = GetComponent<PlayerFollowToAttack>();
+    return follow ? follow->enemy.get() : nullptr;
+}
+
 // ---- lifecycle ----
 
 void PlayerController::Awake() {

@@ -167,6 +167,21 @@ public:
     void ProcessPlayerSkillHoldBroadcastResponseMessage(
         const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse*
             message);
+    void ProcessPlayerSkillHoldBroadcastResponseMessage(
+        const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse&
+            message) override {
+        ProcessPlayerSkillHoldBroadcastResponseMessage(&message);
+    }
+    // What the combat handlers and projectiles ask.
+    std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> GetCharData() const override {
+        return CharData;
+    }
+    void LEVELUP(bool isInitNowExp) override { CharLogic::LEVELUP(isInitNowExp); }
+    void STATSUP(const ZOR::Mobile::GameModels::CharStats& stats) override {
+        CharLogic::STATSUP(stats);
+    }
+    engine::GameObject* AttackEnemy() const override;
+    SNativeID GetActiveSkill() const override { return ActiveSkill; }
     void UpdateSkillEffect();
     engine::Task SaveData();
     engine::Task MoveToMapTask(std::int32_t mapId, engine::Vector3 position);

@@ -92,7 +92,7 @@ public:
         calls.push_back("SkillHold " + std::to_string(m.SelectSlot));
     }
     engine::GameObject* AttackEnemy() const override { return enemy.get(); }
-    ZOR::Mobile::GameModels::SNativeID ActiveSkill() const override { return activeSkill; }
+    ZOR::Mobile::GameModels::SNativeID GetActiveSkill() const override { return activeSkill; }
 
     engine::Ref<engine::GameObject> enemy;
     ZOR::Mobile::GameModels::SNativeID activeSkill;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "engine/math/color.h"
 
@@ -98,6 +100,8 @@ public:
     static const engine::Color& HairColor(int index);
     // Upgrade glow by grade: 1-4, 5-6, 7, else EMPTY.
     static const engine::Color& UpgradeGlow(int grade);
+    // The colour of a row by its name ("DISABLE", "PALEGREEN"); none for an unknown name.
+    static std::optional<engine::Color> ByName(std::string_view name);
 };
 
 }  // namespace ui

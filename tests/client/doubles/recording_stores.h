@@ -36,6 +36,7 @@ private:
 class RecordingChatMacros : public ui::ChatMacroStore {
 public:
     explicit RecordingChatMacros(CallLog log) : log_(std::move(log)) {}
+    void Load() override { log_->push_back("macroChatDataList.Load"); }
     void Save() override { log_->push_back("macroChatDataList.Save"); }
     void Clear() override { log_->push_back("macroChatDataList.Clear"); }
 

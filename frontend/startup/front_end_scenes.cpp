@@ -30,6 +30,7 @@
 #include "items/panels/gui_xml.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
+#include "ui/chat/macro_chat_data_list.h"
 #include "ui/dialog/player_modal.h"
 
 namespace frontend {
@@ -133,6 +134,7 @@ void BuildInit() {
     holder->inventoryVend = layout->Make("inventoryVend");
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
+    holder->macroChatDataList = LoadOrDefault(&ui::MacroChatDataList::FromAsset, "Chat macros");
 
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
     static_cast<items::GuiTexts&>(*gui) = *texts;

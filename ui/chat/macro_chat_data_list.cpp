@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
 #include "frontend/data/game_data_manager.h"
+#include "models/assets/json_asset_loader.h"
 #include "ui/chat/chat_macro_file.h"
 
 namespace ui {
@@ -21,6 +22,19 @@ bool IsFolderName(const std::string& id) {
 }
 
 }  // namespace
+
+std::shared_ptr<MacroChatDataList> MacroChatDataList::FromAsset() {
+    const auto texts = ZOR::Mobile::GameModels::JsonAssetLoader::Load<ChatMacroStartingTexts>(
+        ChatMacroStartingTexts::Path);
+    auto list = std::make_shared<MacroChatDataList>();
+    for (const std::string& text : texts->buttonText) {
+        auto entry = std::make_shared<MacroChatData>();
+        entry->buttonText = text;
+        list->chatMacro.push_back(std::move(entry));
+    }
+    instance = list;
+    return list;
+}
 
 std::optional<std::string> MacroChatDataList::FilePath() {
     frontend::GameDataManager* data = frontend::GameDataManager::instance.get();

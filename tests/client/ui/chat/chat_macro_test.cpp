@@ -230,3 +230,16 @@ TEST_F(ChatMacros, SpecialCharactersStopAMacroAndAnEmptyOneSendsAnEmptyLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChatMacroAsset, ShippedStartingTextsLoadAndPublishTheList) {
+    engine::testing::Stepper stepper;
+    const auto list = ui::MacroChatDataList::FromAsset();
+    ASSERT_FALSE(list->chatMacro.empty());
+    EXPECT_EQ(ui::MacroChatDataList::instance.lock(), list);
+    for (const auto& entry : list->chatMacro)
+        EXPECT_FALSE(entry->buttonText.empty());
+}
+
+}  // namespace

@@ -234,7 +234,9 @@ TEST_F(ChatMacros, SpecialCharactersStopAMacroAndAnEmptyOneSendsAnEmptyLine) {
 namespace {
 
 TEST(ChatMacroAsset, ShippedStartingTextsLoadAndPublishTheList) {
-    engine::testing::Stepper stepper;
+    engine::testing::Stepper::Options shipped;
+    shipped.dataPath = std::string(ZOR_SOURCE_DIR) + "/data";
+    engine::testing::Stepper stepper{shipped};
     const auto list = ui::MacroChatDataList::FromAsset();
     ASSERT_FALSE(list->chatMacro.empty());
     EXPECT_EQ(ui::MacroChatDataList::instance.lock(), list);

@@ -59,8 +59,8 @@ std::vector<std::shared_ptr<ZOR::Mobile::Server::Shared::Interface::IMessageData
     return out;
 }
 
-void BM_WorldPumpStep(benchmark::State& state) {
-    engine::testing::Stepper stepper;
+// The registry of a crowded map: every other player walking.
+world::PlayerHandler* Crowd() {
     auto* services = engine::GameObject::Create("Services");
     auto* handler = services->AddComponent<world::PlayerHandler>();
     handler->clientId = 1;
@@ -89,6 +89,12 @@ void BM_WorldPumpStep(benchmark::State& state) {
         object->AddComponent<doubles::RecordingCrow>()->id = id;
         handler->AddCrow(*crow);
     }
+    return handler;
+}
+
+void BM_WorldPumpStep(benchmark::State& state) {
+    engine::testing::Stepper stepper;
+    world::PlayerHandler* handler = Crowd();
     stepper.Step(0.0);
     const auto batch = Batch();
     for (auto _ : state) {
@@ -109,5 +115,16 @@ void BM_WorldPumpStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 BENCHMARK(BM_WorldPumpStep)->Unit(benchmark::kMicrosecond);
+
+// The avatars' movement pass alone, 999 avatars walking.
+void BM_AvatarMovementPass(benchmark::State& state) {
+    engine::testing::Stepper stepper;
+    world::PlayerHandler* handler = Crowd();
+    stepper.Step(0.0);
+    for (auto _ : state)
+        handler->UpdatePlayerClientMovement(1.0f / 30.0f);
+    state.SetItemsProcessed(state.iterations() * (kPlayers - 1));
+}
+BENCHMARK(BM_AvatarMovementPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

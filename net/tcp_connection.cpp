@@ -97,12 +97,33 @@ std::string TcpConnection::remoteAddress() const {
 void TcpConnection::StartReading(Events events) {
     asio::post(*context_, [self = shared_from_this(), events = std::move(events)]() mutable {
         self->events_ = std::move(events);
-        if (!self->isClosed())
-            self->ReceivingMethod();
+        if (self->isClosed())
+            return;
+        // Reads taken in place must not wait for bytes.
+        std::error_code error;
+        self->socket_.non_blocking(true, error);
+        if (error) {
+            self->Lost("MsgReadCallback() - There is a problem while receiving a message. Error: " +
+                       error.message());
+            return;
+        }
+        self->ReceivingMethod();
     });
 }
 
 void TcpConnection::ReceivingMethod() {
+    // Bytes already waiting are read at once, without a round through the reactor; a few reads
+    // in a row, so that a busy connection leaves the worker to its other work in between.
+    for (int read = 0; read < ReadsInPlace; ++read) {
+        std::span<std::uint8_t> space = cutter_.FreeSpace();
+        std::error_code error;
+        const std::size_t bytesRead =
+            socket_.read_some(asio::buffer(space.data(), space.size()), error);
+        if (error == asio::error::would_block || error == asio::error::try_again)
+            break;
+        if (!TakeRead(error, bytesRead))
+            return;
+    }
     std::span<std::uint8_t> space = cutter_.FreeSpace();
     socket_.async_read_some(
         asio::buffer(space.data(), space.size()),
@@ -112,17 +133,22 @@ void TcpConnection::ReceivingMethod() {
 }
 
 void TcpConnection::MsgReadCallback(const std::error_code& error, std::size_t bytesRead) {
+    if (TakeRead(error, bytesRead))
+        ReceivingMethod();
+}
+
+bool TcpConnection::TakeRead(const std::error_code& error, std::size_t bytesRead) {
     // Closed here: whatever completes now belongs to a connection that is gone.
     if (isClosed())
-        return;
+        return false;
     if (error == asio::error::eof) {
         Lost("MsgReadCallback() - The server closed the connection.");
-        return;
+        return false;
     }
     if (error) {
         Lost("MsgReadCallback() - There is a problem while receiving a message. Error: " +
              error.message());
-        return;
+        return false;
     }
     try {
         cutter_.ProcessReceivedData(static_cast<std::int32_t>(bytesRead), events_.onPayload);
@@ -132,7 +158,7 @@ void TcpConnection::MsgReadCallback(const std::error_code& error, std::size_t by
         Lost(
             std::string("ProcessReceivedData() - Protocol error, closing the connection. Error: ") +
             e.what());
-        return;
+        return false;
     } catch (const std::exception& e) {
         engine::Log::Error(
             std::string(
@@ -140,7 +166,7 @@ void TcpConnection::MsgReadCallback(const std::error_code& error, std::size_t by
             e.what());
     }
     ReadDone();
-    ReceivingMethod();
+    return true;
 }
 
 void TcpConnection::ReadDone() {
@@ -206,7 +232,8 @@ bool TcpConnection::CloseAfterWrites(std::chrono::milliseconds timeout) {
             self->CloseNow();
     });
     std::unique_lock lock(stateLock_);
-    const bool drained = closedChanged_.wait_for(lock, timeout, [this] { return closed_; });
+    const bool drained = closedChanged_.wait_for(
+        lock, timeout, [this] { return closed_.load(std::memory_order_relaxed); });
     lock.unlock();
     if (!drained)
         Close();
@@ -218,8 +245,7 @@ void TcpConnection::Close() {
 }
 
 bool TcpConnection::isClosed() const {
-    std::lock_guard guard(stateLock_);
-    return closed_;
+    return closed_.load(std::memory_order_acquire);
 }
 
 void TcpConnection::Lost(const std::string& line) {
@@ -238,9 +264,9 @@ void TcpConnection::Lost(const std::string& line) {
 void TcpConnection::CloseNow() {
     {
         std::lock_guard guard(stateLock_);
-        if (closed_)
+        if (closed_.load(std::memory_order_relaxed))
             return;
-        closed_ = true;
+        closed_.store(true, std::memory_order_release);
     }
     std::error_code ignored;
     resolver_.cancel();

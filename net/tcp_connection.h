@@ -36,6 +36,8 @@ public:
     };
 
     static constexpr std::size_t DefaultMaxUnsentBytes = 4 * 1024 * 1024;
+    // Reads of bytes already waiting taken one after another before the next asynchronous one.
+    static constexpr int ReadsInPlace = 8;
 
     // A connection holding more than `maxUnsentBytes` not yet written is lost: the peer does
     // not read and the bytes would pile up without end.
@@ -74,6 +76,8 @@ public:
 private:
     void ReceivingMethod();
     void MsgReadCallback(const std::error_code& error, std::size_t bytesRead);
+    // One read's outcome: its payloads handed on, or the connection lost. True to read on.
+    bool TakeRead(const std::error_code& error, std::size_t bytesRead);
     void ReadDone();
     void WriteNext();
     void SendCallback(const std::error_code& error);
@@ -107,7 +111,8 @@ private:
     std::condition_variable closedChanged_;
     std::error_code connectError_;
     std::string remoteAddress_;
-    bool closed_ = false;
+    // Set under stateLock_ (for closedChanged_); read without it on every read.
+    std::atomic<bool> closed_{false};
 };
 
 }  // namespace net

@@ -1,6 +1,7 @@
 #include "net/thread_manager.h"
 
 #include <exception>
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,14 +13,18 @@ std::mutex& ThreadManager::QueueLock() {
     return lock;
 }
 
-std::vector<ThreadManager::Queued>& ThreadManager::executeOnMainThread() {
-    static std::vector<Queued> queue;
+std::vector<ThreadManager::Call>& ThreadManager::executeOnMainThread() {
+    static std::vector<Call> queue;
     return queue;
 }
 
-std::vector<ThreadManager::Queued>& ThreadManager::executeCopiedOnMainThread() {
-    static std::vector<Queued> copied;
+std::vector<ThreadManager::Call>& ThreadManager::executeCopiedOnMainThread() {
+    static std::vector<Call> copied;
     return copied;
+}
+
+void ThreadManager::RunAction(const std::shared_ptr<void>& action) {
+    (*static_cast<Action*>(action.get()))();
 }
 
 void ThreadManager::ExecuteOnMainThread(Action action) {
@@ -27,8 +32,9 @@ void ThreadManager::ExecuteOnMainThread(Action action) {
         engine::Log::Info("No action to execute on main thread!");
         return;
     }
+    Call call{&RunAction, std::make_shared<Action>(std::move(action))};
     std::lock_guard guard(QueueLock());
-    executeOnMainThread().push_back(Queued{std::move(action), {}});
+    executeOnMainThread().push_back(std::move(call));
     actionToExecuteOnMainThread.store(true, std::memory_order_release);
 }
 
@@ -38,9 +44,13 @@ void ThreadManager::ExecuteOnMainThread(std::vector<Call>& calls) {
     {
         std::lock_guard guard(QueueLock());
         auto& queue = executeOnMainThread();
-        for (Call& call : calls) {
-            if (call.function != nullptr)
-                queue.push_back(Queued{{}, std::move(call)});
+        if (queue.empty()) {
+            // The main thread has taken everything before: the batch becomes the queue as it
+            // is, and the batch gets the queue's empty storage.
+            queue.swap(calls);
+        } else {
+            queue.insert(queue.end(), std::make_move_iterator(calls.begin()),
+                         std::make_move_iterator(calls.end()));
         }
         actionToExecuteOnMainThread.store(true, std::memory_order_release);
     }
@@ -67,12 +77,11 @@ void ThreadManager::UpdateMain() {
         copied.swap(queue);
         actionToExecuteOnMainThread.store(false, std::memory_order_release);
     }
-    for (auto& queued : copied) {
+    for (Call& call : copied) {
+        if (call.function == nullptr)
+            continue;
         try {
-            if (queued.call.function != nullptr)
-                queued.call.function(queued.call.argument);
-            else
-                queued.action();
+            call.function(call.argument);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("UpdateMain() - A queued action failed. Error: ") +
                                e.what());

@@ -27,7 +27,7 @@ public:
     // Any thread. A missing action is logged and not queued.
     static void ExecuteOnMainThread(Action action);
     // Any thread. Queues every call of the batch in its order, taking the lock once, and leaves
-    // the batch empty (its storage kept for the next one).
+    // the batch empty, with storage for the next one (its own or the drained queue's).
     static void ExecuteOnMainThread(std::vector<Call>& calls);
     // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
     // next run. A failing action is logged and the rest of the run still goes on. A call from
@@ -39,15 +39,12 @@ public:
     static inline engine::Ref<ThreadManager> instance;
 
 private:
-    // An action, or a call when its function is set.
-    struct Queued {
-        Action action;
-        Call call;
-    };
+    static void RunAction(const std::shared_ptr<void>& action);
 
     static std::mutex& QueueLock();
-    static std::vector<Queued>& executeOnMainThread();
-    static std::vector<Queued>& executeCopiedOnMainThread();
+    // Calls without a function are skipped when run.
+    static std::vector<Call>& executeOnMainThread();
+    static std::vector<Call>& executeCopiedOnMainThread();
     static inline std::atomic<bool> actionToExecuteOnMainThread{false};
     // Main thread only: a run is under way.
     static inline bool running_ = false;

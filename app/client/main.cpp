@@ -13,6 +13,7 @@
 #include "engine/platform/file_system.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "frontend/startup/scene_names.h"
+#include "world/scenes/map_scenes.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     }
 
     frontend::RegisterFrontEndScenes();
+    world::MapScenes::RegisterFromData();
     engine::SceneManager::LoadScene(frontend::SceneNames::Init);
     RunUntil(options);
 

@@ -1,7 +1,5 @@
 #include "app/gamedata/game_data_tool.h"
 
-#include <fmt/format.h>
-
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -32,12 +30,9 @@
 #include "models/helpers/file_helper.h"
 #include "models/items/item_root.h"
 #include "models/maps/map_files.h"
-#include "world/maps/gate_list_component.h"
 #include "world/maps/json_importer.h"
-#include "world/maps/map_condition_component.h"
-#include "world/maps/map_crow_list_component.h"
 #include "world/maps/maplist.h"
-#include "world/maps/point_collider.h"
+#include "world/scenes/level_builder.h"
 
 namespace app {
 
@@ -282,62 +277,12 @@ void GameDataTool::ExportLevel(const fs::path& dataFolder, const std::string& sc
 
     OpenScene(scene, [&](engine::Scene) {
         auto* levelObject = engine::GameObject::Create("Level");
-        if (const auto& c = level.MapCondition) {
-            auto* condition = levelObject->AddComponent<MapCondition>();
-            using Cond = GM::Authoring::Condition;
-            condition->reqLevel = {static_cast<Cond>(c->ReqLevel.Condition), c->ReqLevel.LevelMin,
-                                   c->ReqLevel.LevelMax};
-            condition->reqItem = c->ReqItem;
-            condition->reqSkill = c->ReqSkill;
-            condition->reqComQuest = c->ReqComQuest;
-            condition->reqActQuest = c->ReqActQuest;
-            condition->reqLifePoint = {static_cast<Cond>(c->ReqLifePoint.Condition),
-                                       c->ReqLifePoint.Value};
-            condition->reqBrightPoint = {static_cast<Cond>(c->ReqBrightPoint.Condition),
-                                         c->ReqBrightPoint.Value};
-            condition->reqActPoint = {static_cast<Cond>(c->ReqActPoint.Condition),
-                                      c->ReqActPoint.Value};
-            condition->reqConPoint = {static_cast<Cond>(c->ReqConPoint.Condition),
-                                      c->ReqConPoint.Value};
-            condition->partyMember = c->PartyMember;
-        }
-        if (const auto& g = level.GateList) {
-            auto* page = engine::GameObject::Create("GateListPage", &levelObject->transform());
-            page->SetTag("GateListPage");
-            auto* gates = page->AddComponent<GateList>();
-            std::vector<PointCollider*> triggers;
-            for (size_t i = 0; i < g->EditGate.size(); ++i)
-                triggers.push_back(engine::GameObject::Create("Point", &page->transform())
-                                       ->AddComponent<PointCollider>());
-            gates->LayOutGates(g->EditGate, triggers);
-        }
-        if (const auto& m = level.MapCrowList) {
-            auto* list = levelObject->AddComponent<MapCrowList>();
-            for (const GM::CrowData& d : m->CrowList) {
-                CrowList spawn;
-                const auto* definition =
-                    GM::CrowScrptTable::Find(crows.get(), d.Crow.MainId, d.Crow.SubId);
-                spawn.name = fmt::format(
-                    "{0} ({1})", definition ? definition->Name : d.Crow.ToString(), d.GenPos.x);
-                spawn.crow = d.Crow;
-                spawn.genTime = d.GenTime;
-                spawn.genMinute = d.GenMinute;
-                spawn.genHour = d.GenHour;
-                spawn.sunday = d.Sunday;
-                spawn.monday = d.Monday;
-                spawn.tuesday = d.Tuesday;
-                spawn.wednesday = d.Wednesday;
-                spawn.thursday = d.Thursday;
-                spawn.friday = d.Friday;
-                spawn.saturday = d.Saturday;
-                spawn.rotation = d.Rotation;
-                spawn.genPos = d.GenPos;
-                for (const GM::WalkPoint& w : d.WalkPoints)
-                    spawn.walkPoints.push_back(
-                        {static_cast<GM::Authoring::CrowAction>(w.Action), w.WalkPoints});
-                list->crowList.push_back(std::move(spawn));
-            }
-        }
+        if (const auto& c = level.MapCondition)
+            LevelBuilder::AddMapCondition(*levelObject, *c);
+        if (const auto& g = level.GateList)
+            LevelBuilder::AddGateList(*levelObject, *g);
+        if (const auto& m = level.MapCrowList)
+            LevelBuilder::AddCrowList(*levelObject, *m, crows.get());
         auto* exporter = engine::GameObject::Create("Exporter")->AddComponent<JSONExporter>();
         exporter->levFile = engine::Ref<engine::GameObject>(levelObject);
     });

@@ -4,26 +4,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/data_asset.h"
-#include "engine/math/vector.h"
-#include "models/data/json_property.h"
+#include "world/scenes/map_mesh_object.h"
 
 namespace app {
 
-// Ground mesh data of a map in the object's local space, as a data asset.
-class MapMeshObject : public engine::DataAsset {
-public:
-    std::vector<engine::Vector3> vertices;
-    std::vector<engine::Vector3> normals;
-    std::vector<int> triangles;
-
-    static auto JsonProperties() {
-        using ZOR::Mobile::Json::Member;
-        return std::tuple{Member("vertices", &MapMeshObject::vertices),
-                          Member("normals", &MapMeshObject::normals),
-                          Member("triangles", &MapMeshObject::triangles)};
-    }
-};
+using MapMeshObject = world::MapMeshObject;
 
 // The mesh component of a map's world object.
 class MapWorldMesh : public engine::Component {

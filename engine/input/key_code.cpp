@@ -15,6 +15,8 @@ KeyCode KeyFromName(std::string_view name) {
         {"return", KeyCode::Return},
         {"escape", KeyCode::Escape},
         {"space", KeyCode::Space},
+        {"[", KeyCode::LeftBracket},
+        {"]", KeyCode::RightBracket},
         {"delete", KeyCode::Delete},
         {"enter", KeyCode::KeypadEnter},
         {"up", KeyCode::UpArrow},

@@ -13,6 +13,8 @@ enum class KeyCode : std::int32_t {
     Return = 13,
     Escape = 27,
     Space = 32,
+    LeftBracket = 91,
+    RightBracket = 93,
     Alpha0 = 48,
     Alpha1,
     Alpha2,

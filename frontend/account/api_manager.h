@@ -47,4 +47,29 @@ public:
     void Start() override;
 };
 
+enum class FileType : std::int32_t { Default = 0, Class = 1, CharacterClass = 2, Item = 3 };
+
+struct Services {
+    FileType type = FileType::Default;
+    std::string fileName;
+};
+
+// A sibling book of file paths under one base folder; nothing asks it yet. Persistent; the
+// first copy wins.
+class PathManager : public engine::Component {
+public:
+    static inline engine::Ref<PathManager> instance;
+    static inline std::string BasePath;
+    static inline std::vector<Services> _services;
+
+    std::string _stagingBasePath;
+    std::vector<Services> listServices;
+
+    // BasePath, a backslash and the first matching entry's file name; "" when none.
+    static std::string GetPath(FileType type);
+
+    void Awake() override;
+    void Start() override;
+};
+
 }  // namespace frontend

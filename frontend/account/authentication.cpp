@@ -5,13 +5,21 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "frontend/account/account_replies.h"
 #include "frontend/account/login_manager.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/percent_encode.h"
+#include "frontend/account/persistent_calls.h"
 #include "frontend/account/register_manager.h"
 #include "frontend/account/request_bodies.h"
+#include "frontend/characters/character_create_manager.h"
+#include "frontend/characters/character_create_panel.h"
+#include "frontend/characters/character_creation.h"
+#include "frontend/characters/character_delete_manager.h"
+#include "frontend/characters/character_selection_data.h"
+#include "frontend/characters/character_selection_instance.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/web/rest_web_client.h"
 #include "models/data/json_serializer.h"
@@ -52,6 +60,10 @@ T* First() {
 void Authentication::Awake() {
     loginManager = First<LoginManager>();
     registerManager = First<RegisterManager>();
+    characterCreationManager = First<frontend::CharacterCreateManager>();
+    characterDeleteManager = First<frontend::CharacterDeleteManager>();
+    _characterCreation = First<frontend::CharacterCreation>();
+    _characterCreationPanel = First<frontend::CharacterCreatePanel>();
 }
 
 std::vector<frontend::RequestHeader> Authentication::Headers(bool bearer) {
@@ -263,26 +275,76 @@ void Authentication::OnCreateCharacterRequestComplete(const Response& response) 
         auto error = FirstError(response);
         if (!error)
             engine::Log::Error(UndefinedStatusText);
-        OnCreateCharacterFailed.Invoke(error.value_or(UndefinedStatusText));
+        CreateCharacterFailed(error.value_or(UndefinedStatusText));
     } else {
         engine::Log::Error(UndefinedStatusText);
+        EndCharacterCall();
     }
 }
 
 void Authentication::CreateCharacterSuccess() {
     OnCreateCharacterSuccess.Invoke();
+    if (auto* manager = characterCreationManager.get())
+        manager->FetchResponseStatus("Register Success");
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get())
+        hub->ShowMessagePanel(true);
     if (auto* data = frontend::GameDataManager::instance.get())
         data->ClearDatas();
+    if (auto* creation = _characterCreation.get())
+        creation->OnBackButtonClick();
+    if (auto* panel = _characterCreationPanel.get())
+        panel->OnClickBackButton();
+}
+
+void Authentication::CreateCharacterFailed(const std::string& text) {
+    OnCreateCharacterFailed.Invoke(text);
+    if (auto* manager = characterCreationManager.get())
+        manager->FetchResponseStatus(text);
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get())
+        hub->ShowMessagePanel(true);
+}
+
+void Authentication::EndCharacterCall() {
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get())
+        hub->ShowBusy(false);
 }
 
 void Authentication::DeleteCharacterUser(const std::string& characterId) {
     std::string body =
         JsonSerializer::Serialize(frontend::RequestDeleteCharacterBody{characterId}, false);
-    StartTask(RestWebClient::Instance().HttpPost(
-        APIManager::APIGetURL(ServiceType::DeleteCharacter) + "/" +
-            frontend::PercentEncode(characterId),
-        std::move(body), [this](Response r) { OnDeleteCharacterRequestComplete(r); }, Headers(true),
-        frontend::Carries::Credentials));
+    frontend::PersistentCalls::Get().StartTask(
+        DeleteAndDeliver(APIManager::APIGetURL(ServiceType::DeleteCharacter) + "/" +
+                             frontend::PercentEncode(characterId),
+                         std::move(body), Headers(true)));
+}
+
+engine::Task Authentication::DeleteAndDeliver(std::string url, std::string body,
+                                              std::vector<frontend::RequestHeader> headers) {
+    constexpr double WaitForScreenSeconds = 10.0;
+    // The screen that asks reloads at once; the reply goes to the copy that replaces it.
+    engine::Ref<frontend::CharacterSelectionInstance> leaving(
+        frontend::CharacterSelectionInstance::instance);
+    auto reply = std::make_shared<Response>();
+    engine::Task call = RestWebClient::Instance().HttpPost(
+        std::move(url), std::move(body), [reply](Response r) { *reply = std::move(r); },
+        std::move(headers), frontend::Carries::Credentials);
+    co_await call;
+    const double deadline = engine::Time::realtimeSinceStartupAsDouble() + WaitForScreenSeconds;
+    engine::WaitUntil settled([leaving, deadline] {
+        return (!leaving.get() && First<Authentication>()) ||
+               engine::Time::realtimeSinceStartupAsDouble() >= deadline;
+    });
+    co_await settled;
+    Authentication* auth = leaving.get() ? nullptr : First<Authentication>();
+    if (!auth) {
+        engine::Log::Warning("Character deletion answered with no character screen to show it.");
+        co_return;
+    }
+    auth->OnDeleteCharacterRequestComplete(*reply);
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get()) {
+        if (auto* list = hub->characterSelectionData.get())
+            list->FetchCharacterData();
+    }
 }
 
 void Authentication::OnDeleteCharacterRequestComplete(const Response& response) {
@@ -294,14 +356,27 @@ void Authentication::OnDeleteCharacterRequestComplete(const Response& response) 
         auto error = FirstError(response);
         if (!error)
             engine::Log::Error(UndefinedStatusText);
-        OnDeleteCharacterFailed.Invoke(error.value_or(UndefinedStatusText));
+        DeleteCharacterFailed(error.value_or(UndefinedStatusText));
     } else {
         engine::Log::Error(UndefinedStatusText);
+        EndCharacterCall();
     }
 }
 
 void Authentication::DeleteCharacterSuccess() {
     OnDeleteCharacterSuccess.Invoke();
+    if (auto* manager = characterDeleteManager.get())
+        manager->FetchResponseStatus("Delete Success");
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get())
+        hub->ShowMessagePanel(true);
+}
+
+void Authentication::DeleteCharacterFailed(const std::string& text) {
+    OnDeleteCharacterFailed.Invoke(text);
+    if (auto* manager = characterDeleteManager.get())
+        manager->FetchResponseStatus(text);
+    if (auto* hub = frontend::CharacterSelectionInstance::instance.get())
+        hub->ShowMessagePanel(true);
 }
 
 }  // namespace ZORMobile::Authentication

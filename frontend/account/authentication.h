@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/task.h"
 #include "engine/ui/ui_event.h"
 #include "frontend/account/api_manager.h"
 #include "frontend/web/request_header.h"
@@ -18,6 +19,17 @@ namespace ZORMobile::Authentication {
 class LoginManager;
 class RegisterManager;
 
+}  // namespace ZORMobile::Authentication
+
+namespace frontend {
+class CharacterCreateManager;
+class CharacterDeleteManager;
+class CharacterCreation;
+class CharacterCreatePanel;
+}  // namespace frontend
+
+namespace ZORMobile::Authentication {
+
 // Makes the account calls of the front-end scenes, judges their replies by status and drives
 // the screens and the game connection.
 class Authentication : public engine::Component {
@@ -28,6 +40,10 @@ public:
 
     engine::Ref<LoginManager> loginManager;
     engine::Ref<RegisterManager> registerManager;
+    engine::Ref<frontend::CharacterCreateManager> characterCreationManager;
+    engine::Ref<frontend::CharacterDeleteManager> characterDeleteManager;
+    engine::Ref<frontend::CharacterCreation> _characterCreation;
+    engine::Ref<frontend::CharacterCreatePanel> _characterCreationPanel;
     std::string serverSelected;
 
     // Where the login connects; the scene's Client when unset.
@@ -74,7 +90,15 @@ private:
     void RegisterSuccess();
     void RegisterFailed(const std::string& text);
     void CreateCharacterSuccess();
+    void CreateCharacterFailed(const std::string& text);
     void DeleteCharacterSuccess();
+    void DeleteCharacterFailed(const std::string& text);
+    // The deletion outlives the scene that starts it: its reply goes to the character scene
+    // live when it arrives.
+    static engine::Task DeleteAndDeliver(std::string url, std::string body,
+                                         std::vector<frontend::RequestHeader> headers);
+    // Hides the character screen's busy indicator after a reply that shows nothing.
+    static void EndCharacterCall();
 
     void SetLoggingIn(bool value);
     // Logs the status and error lines; the body only when it may be logged.

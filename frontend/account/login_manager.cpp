@@ -10,6 +10,7 @@
 #include "frontend/account/login_sounds.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/response_text.h"
+#include "frontend/account/screen_links.h"
 #include "frontend/startup/multi_scene_helper.h"
 #include "frontend/startup/scene_names.h"
 
@@ -97,13 +98,11 @@ void LoginManager::AutoLogin() {
 }
 
 void LoginManager::OpenSettings() {
-    if (auto* helper = frontend::MultiSceneHelper::Instance.get())
-        helper->SingleSceneLoad(frontend::SceneNames::Settings, frontend::LOADTYPE::LOAD, false,
-                                false);
+    frontend::OpenSettingsScene();
 }
 
 void LoginManager::OpenURL(const std::string& url) {
-    engine::Application::OpenURL(url);
+    frontend::OpenLink(url);
 }
 
 void LoginManager::OnSoundMute() {

@@ -8,15 +8,18 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "frontend/account/authentication.h"
 #include "frontend/account/login_manager.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/register_manager.h"
 #include "frontend/account/select_server.h"
 #include "frontend/account/session_prompt_handler.h"
+#include "frontend/account/show_password.h"
 #include "frontend/account/tester_patcher.h"
 #include "frontend/account/visibility_password_manager.h"
 #include "frontend/startup/scene_names.h"
+#include "items/containers/instance_container.h"
 #include "ui/dialog/dialog_layout.h"
 
 namespace frontend {
@@ -72,6 +75,31 @@ engine::Label* ResponseText(RectTransform& parent, float y) {
     return label;
 }
 
+// A show toggle inside a password field.
+void ShowToggle(engine::InputField& field) {
+    auto& rect = Box("Show", RectTransform::Of(field.gameObject()), {-230, 0}, {40, 40});
+    rect.gameObject().AddComponent<engine::Image>();
+    auto* toggle = rect.gameObject().AddComponent<engine::Toggle>();
+    auto* show = rect.gameObject().AddComponent<ShowPassword>();
+    toggle->onValueChanged.AddListener([show](bool on) {
+        if (on)
+            show->ShowPass();
+        else
+            show->HidePass();
+    });
+}
+
+// The settings and outside-link buttons of a form.
+template <typename Form>
+void LinkButtons(Form& form, RectTransform& panel, float y, const std::string& website) {
+    auto* settings = PressButton("SettingsButton", panel, {-260, y});
+    RectTransform::Of(settings->gameObject()).SetSizeDelta({80, 40});
+    settings->onClick.AddListener([&form] { form.OpenSettings(); });
+    auto* link = PressButton("LinkButton", panel, {260, y});
+    RectTransform::Of(link->gameObject()).SetSizeDelta({80, 40});
+    link->onClick.AddListener([&form, website] { form.OpenURL(website); });
+}
+
 }  // namespace
 
 void BuildLoginScreen(const LoginScreenAddresses& addresses) {
@@ -103,6 +131,12 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     login->_button = loginButton;
     login->_responseMsgTxt = ResponseText(loginPanel, -120);
     auto* toRegister = PressButton("RegisterButton", loginPanel, {0, -190});
+    LinkButtons(*login, loginPanel, -190, addresses.website);
+    auto* autoLogin = PressButton("AutoLoginButton", loginPanel, {0, -250});
+    autoLogin->onClick.AddListener([login] { login->AutoLogin(); });
+    // A developer's way past the account web API.
+    auto* holder = items::InstanceContainer::instance.get();
+    autoLogin->gameObject().SetActive(holder && holder->isDevMode);
 
     auto& registerPanel = Box("RegisterPanel", root, {0, 0}, {600, 700});
     auto* form = forms.gameObject().AddComponent<ZORMobile::Authentication::RegisterManager>();
@@ -115,6 +149,9 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     auto* registerButton = PressButton("RegisterButton", registerPanel, {0, -120});
     form->_responseMsgTxt = ResponseText(registerPanel, -190);
     auto* back = PressButton("BackButton", registerPanel, {0, -260});
+    ShowToggle(*form->_passwordField);
+    ShowToggle(*form->_confirmPasswordField);
+    LinkButtons(*form, registerPanel, -260, addresses.website);
     registerPanel.gameObject().SetActive(false);
 
     auto* webLoader = &FullScreen("WebLoader", root).gameObject();

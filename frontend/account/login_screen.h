@@ -7,13 +7,15 @@ namespace frontend {
 struct LoginScreenAddresses {
     std::string settingsBase;  // the gate's apiUrl, ending with its separator
     std::string ipEcho;
+    std::string website;  // the outside-link buttons' page
 };
 
 // The login scene's objects, under the root "ClientLoginTemp" (a canvas):
-//   LoginPanel/{GameIdField, PasswordField/Eye, LoginButton, Response/Text}
-//   RegisterPanel/{UsernameField, PasswordField, ConfirmPasswordField, PincodeField,
+//   LoginPanel/{GameIdField, PasswordField/Eye, LoginButton, Response/Text, SettingsButton,
+//               LinkButton, AutoLoginButton (developer mode only)}
+//   RegisterPanel/{UsernameField, PasswordField/Show, ConfirmPasswordField/Show, PincodeField,
 //                  ConfirmPincodeField, EmailAddressField, RegisterButton, Response/Text,
-//                  BackButton}
+//                  BackButton, SettingsButton, LinkButton}
 //   ServerSelect/{Servers/ServerButton(Indicator, Text), ServerPanels/ServerPanel(Text,
 //                 ConnectButton)}, one button and panel per server-list entry,
 //   LoginBG, RegisterBG, MainScreen, WebLoader, InitialLoader,

@@ -4,6 +4,7 @@
 #include "frontend/account/authentication.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/response_text.h"
+#include "frontend/account/screen_links.h"
 #include "frontend/startup/multi_scene_helper.h"
 #include "frontend/startup/scene_names.h"
 
@@ -49,13 +50,11 @@ void RegisterManager::RegisterSuccess() {
 }
 
 void RegisterManager::OpenSettings() {
-    if (auto* helper = frontend::MultiSceneHelper::Instance.get())
-        helper->SingleSceneLoad(frontend::SceneNames::Settings, frontend::LOADTYPE::LOAD, false,
-                                false);
+    frontend::OpenSettingsScene();
 }
 
 void RegisterManager::OpenURL(const std::string& url) {
-    engine::Application::OpenURL(url);
+    frontend::OpenLink(url);
 }
 
 void RegisterManager::FetchResponseStatus(const std::string& text) {

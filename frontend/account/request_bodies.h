@@ -75,4 +75,21 @@ struct RequestTokenBody {
     }
 };
 
+// Bodies of calls the client does not make.
+struct RequestLogoutBody {
+    std::string game_id;
+    static auto JsonProperties() {
+        using ZOR::Mobile::Json::Member;
+        return std::tuple{Member("game_id", &RequestLogoutBody::game_id)};
+    }
+};
+
+struct RequestInventoryBody {
+    std::string username;
+    static auto JsonProperties() {
+        using ZOR::Mobile::Json::Member;
+        return std::tuple{Member("username", &RequestInventoryBody::username)};
+    }
+};
+
 }  // namespace frontend

@@ -58,6 +58,7 @@ void SelectServer::DeselectServerButton() {
     SetShownObject(serverIndicator, false);
     SetShownObject(serverPanel, false);
     SetFirstLabelStyle(selected.get(), engine::FontStyle::Normal);
+    SelectChannel::DeselectChannelButton();
     if (selectedButton.get() == this)
         selectedButton.reset();
 }
@@ -77,6 +78,34 @@ engine::Task SelectServer::SlideIn() {
         rect.SetAnchoredPosition({at.x - slideSpeed * engine::Time::deltaTime(), at.y});
     }
     rect.SetAnchoredPosition(target);
+}
+
+void SelectChannel::Awake() {
+    if (!selected)
+        selected = GetComponent<engine::Button>();
+}
+
+void SelectChannel::Start() {
+    if (auto* button = selected.get())
+        button->onClick.AddListener([this] { SelectChannelButton(); });
+}
+
+void SelectChannel::SelectChannelButton() {
+    DeselectChannelButton();
+    selectedButton = this;
+    SetShownObject(channelIndi, true);
+    SetShownObject(connectBtn, true);
+    SetFirstLabelStyle(selected.get(), engine::FontStyle::Bold);
+}
+
+void SelectChannel::DeselectChannelButton() {
+    auto* previous = selectedButton.get();
+    if (!previous)
+        return;
+    SetShownObject(previous->channelIndi, false);
+    SetShownObject(previous->connectBtn, false);
+    SetFirstLabelStyle(previous->selected.get(), engine::FontStyle::Normal);
+    selectedButton.reset();
 }
 
 }  // namespace frontend

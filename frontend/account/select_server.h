@@ -33,4 +33,22 @@ private:
     engine::Task SlideIn();
 };
 
+// A channel button of a server panel: one is chosen at a time; the chosen one shows its
+// indicator and its connect button.
+class SelectChannel : public engine::Component {
+public:
+    static inline engine::Ref<SelectChannel> selectedButton;
+
+    engine::Ref<engine::Button> selected;
+    engine::Ref<engine::GameObject> channelIndi;
+    engine::Ref<engine::GameObject> connectBtn;
+
+    void Awake() override;
+    void Start() override;
+
+    void SelectChannelButton();
+    // Clears the chosen channel, if any.
+    static void DeselectChannelButton();
+};
+
 }  // namespace frontend

@@ -57,6 +57,11 @@ void TesterPatcher::Start() {
 }
 
 engine::Task TesterPatcher::Gate() {
+    co_await GateSteps();
+    gateEnded_ = true;
+}
+
+engine::Task TesterPatcher::GateSteps() {
     auto address = std::make_shared<std::optional<Response>>();
     StartTask(RestWebClient::Instance().HttpGet(
         ipEchoUrl, [address](Response r) { *address = std::move(r); }));

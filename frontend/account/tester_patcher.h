@@ -45,10 +45,15 @@ public:
     engine::Ref<engine::Label> debugTxt;
 
     void Start() override;
+    // The gate has had its answers (or given up on them).
+    bool gateEnded() const { return gateEnded_; }
 
 private:
     engine::Task Gate();
+    engine::Task GateSteps();
     void Apply(const ApplicationSetting& setting, const std::string& publicAddress);
+
+    bool gateEnded_ = false;
 };
 
 }  // namespace frontend

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "frontend/account/api_manager.h"
 #include "frontend/account/login_screen.h"
+#include "frontend/characters/character_scene.h"
 #include "frontend/data/account_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "frontend/startup/client_settings.h"
@@ -32,6 +33,8 @@
 #include "net/thread_manager.h"
 #include "ui/chat/macro_chat_data_list.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/quest_log.h"
+#include "ui/hud/scene_singletons.h"
 
 namespace frontend {
 namespace {
@@ -134,6 +137,7 @@ void BuildInit() {
     holder->inventoryVend = layout->Make("inventoryVend");
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
+    holder->quest = std::make_shared<ui::QuestHolderObject>();
     holder->macroChatDataList = LoadOrDefault(&ui::MacroChatDataList::FromAsset, "Chat macros");
 
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
@@ -144,10 +148,15 @@ void BuildInit() {
     api->_stagingBaseURL = addresses->accountApi;
     api->_prodBaseURL = addresses->accountApi;
     api->proxyServices = AccountServices();
+    engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
+    engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
+    engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
 
-    auto* clientObject = engine::GameObject::Create("Client");
+    // Named as the game scenes look the connection up.
+    auto* clientObject = engine::GameObject::Create("ServerConnection");
     auto* client = clientObject->AddComponent<net::Client>();
     client->isDevelopmentMode = settings->isDevelopmentMode;
     client->developmentServerAddress = servers->developmentServerAddress;
@@ -167,7 +176,8 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::Init, [](engine::Scene) { BuildInit(); });
     engine::SceneManager::Register(SceneNames::ClientLoginTemp, [](engine::Scene) {
         auto addresses = LoadOrDefault(&WebAddresses::Load, "Web addresses");
-        BuildLoginScreen({addresses->settingsDocument + "/", addresses->ipEcho});
+        BuildLoginScreen(
+            {addresses->settingsDocument + "/", addresses->ipEcho, addresses->website});
     });
     engine::SceneManager::Register(SceneNames::GameSessionPrompt,
                                    [](engine::Scene) { BuildSessionPrompt(); });
@@ -175,9 +185,10 @@ void RegisterFrontEndScenes() {
         engine::GameObject::Create("ServerConnect")
             ->AddComponent<ZORMobile::Networking::ServerConnect>();
     });
-    for (const char* name : {SceneNames::CharacterSelection, SceneNames::Settings}) {
-        engine::SceneManager::Register(name, [name](engine::Scene) { BuildScreen(name); });
-    }
+    engine::SceneManager::Register(SceneNames::CharacterSelection,
+                                   [](engine::Scene) { BuildCharacterScene(); });
+    engine::SceneManager::Register(SceneNames::Settings,
+                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
 }
 
 }  // namespace frontend

@@ -43,6 +43,12 @@ LoaderScene* MultiSceneHelper::ScreenFor(bool firstLoad) const {
     return firstLoad ? _firstLoader.get() : _loader.get();
 }
 
+engine::Image* MultiSceneHelper::LoadingPicture() const {
+    engine::GameObject* screen = gameObject().GetChild(1);
+    engine::GameObject* picture = screen ? screen->GetChild(0) : nullptr;
+    return picture ? picture->GetComponent<engine::Image>() : nullptr;
+}
+
 void MultiSceneHelper::SingleSceneLoad(const std::string& name, LOADTYPE type, bool isLoader,
                                        bool firstLoad) {
     if (type == LOADTYPE::UNLOAD) {

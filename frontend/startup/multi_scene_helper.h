@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/task.h"
+#include "engine/ui/image.h"
 #include "frontend/startup/load_type.h"
 #include "frontend/startup/loader_scene.h"
 
@@ -46,6 +47,10 @@ public:
                            const std::vector<std::string>& toRemove,
                            std::function<void()> callback = {});
     void ReinitializeAllScene();
+
+    // The image on the first child of the object's second child, where a map load puts the
+    // map's picture; null when the layout has none.
+    engine::Image* LoadingPicture() const;
 
     void HideCamera();
     void ShowCamera();

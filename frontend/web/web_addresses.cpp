@@ -19,6 +19,8 @@ std::shared_ptr<WebAddresses> WebAddresses::Load() {
     RequireWebAddress(addresses->accountApi, "account web API");
     RequireWebAddress(addresses->settingsDocument, "settings document");
     RequireWebAddress(addresses->ipEcho, "IP echo");
+    if (!addresses->website.empty())
+        RequireWebAddress(addresses->website, "web page");
     if (addresses->pingTarget.empty() ||
         addresses->pingTarget.find_first_of("/: \t") != std::string::npos)
         throw std::runtime_error("The ping target is not a host.");

@@ -35,4 +35,14 @@ void InstanceContainer::OnApplicationQuit() {
         macroChatDataList->Clear();
 }
 
+void InstanceContainer::KeepPotionBarFor(const std::string& charId) {
+    if (charId == potionBarCharId_)
+        return;
+    potionBarCharId_ = charId;
+    if (!inventoryHotkey)
+        return;
+    for (InventorySlot& slot : inventoryHotkey->GetSlots())
+        slot.RemoveItem();
+}
+
 }  // namespace items

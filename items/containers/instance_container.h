@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -41,6 +42,13 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
+
+    // A character other than the potion bar's last one starts with an empty bar; a map change
+    // of the same character keeps it.
+    void KeepPotionBarFor(const std::string& charId);
+
+private:
+    std::string potionBarCharId_;
 };
 
 }  // namespace items

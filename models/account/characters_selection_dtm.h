@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,7 +15,8 @@ namespace ZOR::Mobile::GameEntitiesDTM {
 struct CharactersSelectionDTM {
     std::int32_t CharacterRemain = 0;
     std::string UserId;
-    std::vector<GameModels::DTM::CharData> Characters;
+    // In slot order; an absent entry is null.
+    std::vector<std::shared_ptr<GameModels::DTM::CharData>> Characters;
 
     static auto JsonProperties() {
         using R = CharactersSelectionDTM;

@@ -175,6 +175,39 @@ struct JsonCodec<Enum, std::enable_if_t<std::is_enum_v<Enum>>> {
     }
 };
 
+// A member of any JSON form keeps the value as it came.
+template <>
+struct JsonCodec<JsonValue> {
+    static void Read(const JsonValue& json, JsonValue& value, JsonPath&) { value = json; }
+    static void Write(JsonTextWriter& writer, const JsonValue& value) {
+        if (value.is_object()) {
+            writer.BeginObject();
+            for (const auto& [key, element] : value.items()) {
+                writer.Key(key);
+                Write(writer, element);
+            }
+            writer.EndObject();
+        } else if (value.is_array()) {
+            writer.BeginArray();
+            for (const auto& element : value)
+                Write(writer, element);
+            writer.EndArray();
+        } else if (value.is_string()) {
+            writer.String(value.get<std::string>());
+        } else if (value.is_boolean()) {
+            writer.Bool(value.get<bool>());
+        } else if (value.is_number_unsigned()) {
+            writer.Unsigned(value.get<std::uint64_t>());
+        } else if (value.is_number_integer()) {
+            writer.Signed(value.get<std::int64_t>());
+        } else if (value.is_number_float()) {
+            writer.Double(value.get<double>());
+        } else {
+            writer.Null();
+        }
+    }
+};
+
 // A null text reads as no text.
 template <>
 struct JsonCodec<std::string> {

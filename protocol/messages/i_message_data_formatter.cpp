@@ -3,6 +3,7 @@
 #include <array>
 
 #include "protocol/messages/messages.h"
+#include "protocol/msgpack/block_pool.h"
 #include "protocol/msgpack/invalid_operation_exception.h"
 #include "protocol/msgpack/message_pack_security.h"
 #include "protocol/msgpack/message_pack_serializer_options.h"
@@ -38,8 +39,9 @@ Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOp
         return nullptr;
     }
     if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
-        // The message and its control block in one allocation.
-        return std::make_shared<T>(RecordFormatter<T>::ReadNew(reader, options));
+        // The message and its control block in one block, recycled across threads.
+        return std::allocate_shared<T>(BlockPoolAllocator<T>(),
+                                       RecordFormatter<T>::ReadNew(reader, options));
     } else {
         return std::make_unique<T>(RecordFormatter<T>::ReadNew(reader, options));
     }

@@ -26,7 +26,7 @@ public:
     // Nothing for nil and for a key without a class (whose body is skipped).
     std::unique_ptr<IMessageData> Deserialize(
         MessagePackReader& reader, const MessagePackSerializerOptions& options) const override;
-    // The same message, made together with its shared control block.
+    // The same message, made together with its shared control block in BlockPool storage.
     std::shared_ptr<IMessageData> DeserializeShared(
         MessagePackReader& reader, const MessagePackSerializerOptions& options) const;
 };

@@ -105,6 +105,7 @@ void Lz4Envelope::WriteBlockArray(std::vector<std::uint8_t>& output,
         CompressBlock(writer, plain.subspan(i * BlockLength,
                                             std::min(BlockLength, plain.size() - i * BlockLength)));
     }
+    writer.Flush();
 }
 
 void Lz4Envelope::WriteBlock(std::vector<std::uint8_t>& output,
@@ -114,12 +115,14 @@ void Lz4Envelope::WriteBlock(std::vector<std::uint8_t>& output,
     {
         MessagePackWriter blockWriter(block);
         CompressBlock(blockWriter, plain);
+        blockWriter.Flush();
     }
     const std::size_t compressed = block.size() - 5;
     MessagePackWriter writer(output);
     writer.WriteExtensionFormatHeader(Lz4BlockExtType, static_cast<std::uint32_t>(5 + compressed));
     writer.WriteInt32(static_cast<std::int32_t>(plain.size()));
     writer.WriteRaw(std::span(block).subspan(5));
+    writer.Flush();
 }
 
 bool Lz4Envelope::IsCompressed(std::span<const std::uint8_t> input) {

@@ -34,6 +34,8 @@ public:
                 MessagePackWriter writer(output);
                 writer.OldSpec = o.OldSpec();
                 formatter.Serialize(writer, value, o);
+                // Here rather than in the destructor, so that a failure to append is reported.
+                writer.Flush();
                 return;
             }
             auto scratch = o.Pool().Rent();
@@ -41,6 +43,7 @@ public:
                 MessagePackWriter writer(scratch.Value());
                 writer.OldSpec = o.OldSpec();
                 formatter.Serialize(writer, value, o);
+                writer.Flush();
             }
             Finish(output, scratch.Value(), o);
         } catch (...) {

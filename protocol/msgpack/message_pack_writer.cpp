@@ -2,15 +2,69 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace MessagePack {
 
 void MessagePackWriter::Grow(std::size_t count) {
-    // Doubling what was written keeps the zero-filling of vector::resize small.
-    const std::size_t needed = position_ + count;
-    output_->resize(std::max({needed, size_ * 2, std::size_t{64}}));
+    if (data_ == scratch_) {
+        // The writing moves into the output, behind what it held before.
+        output_->resize(base_ + std::max(position_ + count, 2 * ScratchSize));
+        std::memcpy(output_->data() + base_, scratch_, position_);
+        position_ += base_;
+        base_ = 0;
+    } else {
+        // Doubling what was written keeps the zero-filling of vector::resize small.
+        output_->resize(std::max({position_ + count, size_ * 2, 2 * ScratchSize}));
+    }
     data_ = output_->data();
     size_ = output_->size();
+}
+
+void MessagePackWriter::WriteLongUnsigned(std::uint64_t value) {
+    if (value <= 0x7f) {
+        *Reserve(1) = static_cast<std::uint8_t>(value);
+    } else if (value <= 0xff) {
+        std::uint8_t* p = Reserve(2);
+        p[0] = MessagePackCode::UInt8;
+        p[1] = static_cast<std::uint8_t>(value);
+    } else if (value <= 0xffff) {
+        std::uint8_t* p = Reserve(3);
+        p[0] = MessagePackCode::UInt16;
+        Store(p + 1, static_cast<std::uint16_t>(value));
+    } else if (value <= 0xffffffffu) {
+        std::uint8_t* p = Reserve(5);
+        p[0] = MessagePackCode::UInt32;
+        Store(p + 1, static_cast<std::uint32_t>(value));
+    } else {
+        std::uint8_t* p = Reserve(9);
+        p[0] = MessagePackCode::UInt64;
+        Store(p + 1, value);
+    }
+}
+
+void MessagePackWriter::WriteLongSigned(std::int64_t value) {
+    if (value >= 0) {
+        WriteLongUnsigned(static_cast<std::uint64_t>(value));
+    } else if (value >= -32) {
+        *Reserve(1) = static_cast<std::uint8_t>(value);
+    } else if (value >= -128) {
+        std::uint8_t* p = Reserve(2);
+        p[0] = MessagePackCode::Int8;
+        p[1] = static_cast<std::uint8_t>(value);
+    } else if (value >= -32768) {
+        std::uint8_t* p = Reserve(3);
+        p[0] = MessagePackCode::Int16;
+        Store(p + 1, static_cast<std::uint16_t>(value));
+    } else if (value >= INT32_MIN) {
+        std::uint8_t* p = Reserve(5);
+        p[0] = MessagePackCode::Int32;
+        Store(p + 1, static_cast<std::uint32_t>(value));
+    } else {
+        std::uint8_t* p = Reserve(9);
+        p[0] = MessagePackCode::Int64;
+        Store(p + 1, static_cast<std::uint64_t>(value));
+    }
 }
 
 void MessagePackWriter::WriteBinHeader(std::uint32_t length) {

@@ -13,12 +13,20 @@
 
 namespace MessagePack {
 
-// Appends MessagePack to a byte vector, always in the shortest form of each value. The vector
-// is grown ahead and cut back to the written length by Flush() (and by the destructor).
+// Appends MessagePack to a byte vector, always in the shortest form of each value. The first
+// bytes go to scratch space of the writer's own and are appended to the vector at once by
+// Flush() (and by the destructor); a value that does not fit moves the writing into the vector,
+// which is grown ahead and cut back to the written length by Flush().
 class MessagePackWriter {
 public:
+    static constexpr std::size_t ScratchSize = 128;
+
     explicit MessagePackWriter(std::vector<std::uint8_t>& output)
-        : output_(&output), data_(output.data()), size_(output.size()), position_(output.size()) {}
+        : output_(&output),
+          base_(output.size()),
+          data_(scratch_),
+          size_(ScratchSize),
+          position_(0) {}
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
     ~MessagePackWriter() { Flush(); }
@@ -27,12 +35,20 @@ public:
     bool OldSpec = false;
 
     void Flush() {
+        if (data_ == scratch_) {
+            if (position_ == 0)
+                return;
+            output_->insert(output_->end(), scratch_, scratch_ + position_);
+            base_ = output_->size();
+            position_ = 0;
+            return;
+        }
         output_->resize(position_);
         data_ = output_->data();
         size_ = position_;
     }
     // Bytes written so far, counted from the start of the output vector.
-    std::size_t Position() const { return position_; }
+    std::size_t Position() const { return base_ + position_; }
 
     void WriteNil() { *Reserve(1) = MessagePackCode::Nil; }
     void Write(bool value) { *Reserve(1) = value ? MessagePackCode::True : MessagePackCode::False; }
@@ -160,54 +176,27 @@ public:
     }
 
 private:
-    void WriteUnsigned(std::uint64_t value) {
-        if (value <= 0x7f) {
+    // Fix ints, the most common form by far, are written inline; the longer forms out of line.
+    [[gnu::always_inline]] void WriteUnsigned(std::uint64_t value) {
+        if (value <= 0x7f) [[likely]] {
             *Reserve(1) = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xff) {
-            std::uint8_t* p = Reserve(2);
-            p[0] = MessagePackCode::UInt8;
-            p[1] = static_cast<std::uint8_t>(value);
-        } else if (value <= 0xffff) {
-            std::uint8_t* p = Reserve(3);
-            p[0] = MessagePackCode::UInt16;
-            Store(p + 1, static_cast<std::uint16_t>(value));
-        } else if (value <= 0xffffffffu) {
-            std::uint8_t* p = Reserve(5);
-            p[0] = MessagePackCode::UInt32;
-            Store(p + 1, static_cast<std::uint32_t>(value));
-        } else {
-            std::uint8_t* p = Reserve(9);
-            p[0] = MessagePackCode::UInt64;
-            Store(p + 1, value);
+            return;
         }
+        WriteLongUnsigned(value);
     }
-
     // Non-negative values take the unsigned forms.
-    void WriteSigned(std::int64_t value) {
-        if (value >= 0) {
-            WriteUnsigned(static_cast<std::uint64_t>(value));
-        } else if (value >= -32) {
+    [[gnu::always_inline]] void WriteSigned(std::int64_t value) {
+        if (value >= -32 && value <= 0x7f) [[likely]] {
             *Reserve(1) = static_cast<std::uint8_t>(value);
-        } else if (value >= -128) {
-            std::uint8_t* p = Reserve(2);
-            p[0] = MessagePackCode::Int8;
-            p[1] = static_cast<std::uint8_t>(value);
-        } else if (value >= -32768) {
-            std::uint8_t* p = Reserve(3);
-            p[0] = MessagePackCode::Int16;
-            Store(p + 1, static_cast<std::uint16_t>(value));
-        } else if (value >= INT32_MIN) {
-            std::uint8_t* p = Reserve(5);
-            p[0] = MessagePackCode::Int32;
-            Store(p + 1, static_cast<std::uint32_t>(value));
-        } else {
-            std::uint8_t* p = Reserve(9);
-            p[0] = MessagePackCode::Int64;
-            Store(p + 1, static_cast<std::uint64_t>(value));
+            return;
         }
+        WriteLongSigned(value);
     }
+    void WriteLongUnsigned(std::uint64_t value);
+    void WriteLongSigned(std::int64_t value);
 
-    // The output's data and size are kept here, so that writing a value reads no vector.
+    // Where the writing goes (the scratch space or the output's data) and its size are kept
+    // here, so that writing a value reads no vector.
     [[gnu::always_inline]] std::uint8_t* Reserve(std::size_t count) {
         EnsureRoom(count);
         std::uint8_t* p = data_ + position_;
@@ -222,9 +211,12 @@ private:
     void Grow(std::size_t count);
 
     std::vector<std::uint8_t>* output_;
+    // While writing into the scratch space: where its bytes go in the output. Otherwise 0.
+    std::size_t base_;
     std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_;
+    std::uint8_t scratch_[ScratchSize];
 };
 
 }  // namespace MessagePack

@@ -30,13 +30,16 @@ struct ValueCodec {
     }
 };
 
+// Numbers and enums are read and written inline in their record's reader and writer.
 template <typename T>
 requires std::is_arithmetic_v<T>
 struct ValueCodec<T> {
-    static void Write(MessagePackWriter& writer, T value, const MessagePackSerializerOptions&) {
+    [[gnu::always_inline]] static void Write(MessagePackWriter& writer, T value,
+                                             const MessagePackSerializerOptions&) {
         writer.Write(value);
     }
-    static void Read(MessagePackReader& reader, T& value, const MessagePackSerializerOptions&) {
+    [[gnu::always_inline]] static void Read(MessagePackReader& reader, T& value,
+                                            const MessagePackSerializerOptions&) {
         if constexpr (std::is_same_v<T, bool>) {
             value = reader.ReadBoolean();
         } else if constexpr (std::is_same_v<T, float>) {
@@ -54,10 +57,12 @@ template <typename T>
 requires std::is_enum_v<T>
 struct ValueCodec<T> {
     using Underlying = std::underlying_type_t<T>;
-    static void Write(MessagePackWriter& writer, T value, const MessagePackSerializerOptions&) {
+    [[gnu::always_inline]] static void Write(MessagePackWriter& writer, T value,
+                                             const MessagePackSerializerOptions&) {
         writer.Write(static_cast<Underlying>(value));
     }
-    static void Read(MessagePackReader& reader, T& value, const MessagePackSerializerOptions&) {
+    [[gnu::always_inline]] static void Read(MessagePackReader& reader, T& value,
+                                            const MessagePackSerializerOptions&) {
         value = static_cast<T>(reader.ReadInteger<Underlying>());
     }
 };

@@ -92,7 +92,7 @@ TEST_F(ThreadManagerTest, ABatchOfCallsRunsInOrderAmongTheActions) {
     CallsRan().clear();
     std::vector<ThreadManager::Call> batch;
     batch.push_back({&RecordCall, std::make_shared<int>(2)});
-    batch.push_back({nullptr, std::make_shared<int>(99)});  // no function: not queued
+    batch.push_back({nullptr, std::make_shared<int>(99)});  // no function: never run
     batch.push_back({&RecordCall, std::make_shared<int>(3)});
     ThreadManager::ExecuteOnMainThread([] { CallsRan().push_back(1); });
     std::thread worker([&] { ThreadManager::ExecuteOnMainThread(batch); });
@@ -102,6 +102,28 @@ TEST_F(ThreadManagerTest, ABatchOfCallsRunsInOrderAmongTheActions) {
     EXPECT_TRUE(CallsRan().empty());
     ThreadManager::UpdateMain();
     EXPECT_EQ(CallsRan(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// The first batch becomes the queue itself, the next ones join it; the batch is reused each time.
+TEST_F(ThreadManagerTest, BatchesOfOneWorkerRunInOrderWithTheBatchReused) {
+    CallsRan().clear();
+    std::thread worker([] {
+        std::vector<ThreadManager::Call> batch;
+        for (int read = 0; read < 3; ++read) {
+            for (int i = 0; i < 4; ++i)
+                batch.push_back({&RecordCall, std::make_shared<int>(read * 4 + i)});
+            ThreadManager::ExecuteOnMainThread(batch);
+            EXPECT_TRUE(batch.empty());
+        }
+    });
+    worker.join();
+    ThreadManager::UpdateMain();
+    std::vector<int> expected(12);
+    for (int i = 0; i < 12; ++i)
+        expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(CallsRan(), expected);
+    ThreadManager::UpdateMain();
+    EXPECT_EQ(CallsRan().size(), 12u);
 }
 
 TEST_F(ThreadManagerTest, AnEmptyBatchQueuesNothing) {

@@ -6,6 +6,7 @@
 #include "engine/math/vector.h"
 #include "models/character/char_data.h"
 #include "models/enums/actor_enums.h"
+#include "models/rules/char_logic.h"
 #include "models/shared/pa_data.h"
 #include "world/actors/i_actor.h"
 
@@ -19,6 +20,8 @@ public:
 
     virtual void FrameMove(float dt) = 0;
     virtual void SetPosition(engine::Vector3 position) = 0;
+    // Reports the own position with `point` as the target to the server.
+    virtual void SendMessagePosition(engine::Vector3 point) = 0;
     virtual void InitializeData(std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> data) = 0;
     virtual void SetId(std::int32_t id) = 0;
     virtual void DoActWait() = 0;
@@ -31,6 +34,17 @@ public:
     virtual void RebirthResponseMessage(std::uint16_t hp, std::uint16_t mp, std::uint16_t sp,
                                         engine::Vector3 position,
                                         const ZOR::Mobile::GameModels::SNativeID& mapId) = 0;
+
+    // What the HUD reads and asks of the own player.
+    virtual ZOR::Mobile::GameModels::CharLogic& GetCharLogic() = 0;
+    // None of waiting, dead or gate-out set, and the action below GLAT_FALLING.
+    virtual bool IsValidBody() const = 0;
+    // Freshly dead: action GLAT_DIE with the EM_ACT_DIE bit still clear.
+    virtual bool IsDie() const = 0;
+    virtual void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) = 0;
+    // Each sends its state request; both do nothing with an invalid body.
+    virtual void ToggleRun() = 0;
+    virtual void TogglePeaceMode() = 0;
 };
 
 }  // namespace world

@@ -15,6 +15,7 @@
 #include "ui/hud/i_hud_hub.h"
 #include "ui/looks/i_player_equipment_client.h"
 #include "world/actors/actor_factory.h"
+#include "world/dispatch/item_handlers.h"
 #include "world/dispatch/world_screens.h"
 #include "world/maps/gate_list_component.h"
 #include "world/maps/maplist.h"
@@ -61,6 +62,7 @@ engine::GameObject* InstantiateUnder(const engine::ObjectTemplate* t, engine::Ga
 }  // namespace
 
 void PlayerHandler::InstallRoutes() {
+    InstallItemRoutes(*this);
     routes_.Set<DisconnectResponse>([this](const DisconnectResponse& m) {
         if (m.ClientId == clientId) {
             if (IWorldScreens* screens = IWorldScreens::Instance.get())

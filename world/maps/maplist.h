@@ -12,6 +12,8 @@
 
 namespace world {
 
+class GateList;
+
 // The world's map list holder; the last copy to wake is published.
 class Maplist : public engine::Component {
 public:
@@ -33,6 +35,9 @@ public:
     // Replaces every scene by the map's scene behind the loading screen.
     void LoadMap(const ZOR::Mobile::GameModels::Maps& map, bool entering, std::int32_t gateId,
                  std::function<void()> callback);
+
+    // Puts the own player on the trigger of every gate with that id and reports the place.
+    static void MovePlayerToGate(const GateList& gates, std::int32_t gateId);
 
     // A map scene asked for by LoadMap has not been loaded and made active yet.
     static bool IsLoading();

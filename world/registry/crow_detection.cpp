@@ -35,14 +35,15 @@ std::optional<std::vector<PlayerHandler::TargetInfo>> PlayerHandler::Sorted() {
     return targetInfos;
 }
 
-void PlayerHandler::CollectTargets(CrowTypeEx flags,
-                                   const std::function<bool(ICrowActor&)>& crowHit,
-                                   const std::function<bool(IAvatar&)>& playerHit) {
+// A template so the per-actor tests inline: the queries run over thousands of actors.
+template <class CrowHit, class PlayerHit>
+void PlayerHandler::CollectTargets(CrowTypeEx flags, const CrowHit& crowHit,
+                                   const PlayerHit& playerHit) {
     targetInfos.clear();
     if (Has(flags, CrowTypeEx::CROW_EX_MOB)) {
         for (const auto& ref : crowsList) {
             UnitCrow* crow = ref.get();
-            ICrowActor* actor = crow ? crow->GetComponent<ICrowActor>() : nullptr;
+            ICrowActor* actor = crow ? crow->Actor() : nullptr;
             if (!actor || !actor->IsValidBody() || !actor->HasCrowData() || !crowHit(*actor))
                 continue;
             targetInfos.emplace_back(actor->GetCrow(), static_cast<std::uint16_t>(actor->GetId()),
@@ -52,7 +53,7 @@ void PlayerHandler::CollectTargets(CrowTypeEx flags,
     if (Has(flags, CrowTypeEx::CROW_EX_PC) && currentMap && currentMap->pkZone) {
         for (const auto& ref : playerClientList) {
             Unit* unit = ref.get();
-            IAvatar* avatar = unit ? unit->GetComponent<IAvatar>() : nullptr;
+            IAvatar* avatar = unit ? unit->Avatar() : nullptr;
             if (!avatar || !CanAct(avatar->GetAction()) || !playerHit(*avatar))
                 continue;
             targetInfos.emplace_back(CrowType::CROWPC, avatar->GetClientId(),
@@ -86,10 +87,10 @@ bool PlayerHandler::HiddenFrom(engine::Vector3 centre, engine::Vector3 position,
 
 std::optional<std::vector<PlayerHandler::TargetInfo>> PlayerHandler::DetectCrow(
     CrowTypeEx flags, engine::Vector3 centre, float range) {
-    // In line of sight and strictly inside the test radius.
+    // Strictly inside the test radius and in line of sight; the ray only for those inside.
     auto inSphere = [&](engine::Vector3 position, float radius) {
-        return !HiddenFrom(centre, position, radius) &&
-               GameHelper::IsSpherePointCollision(position, centre, radius);
+        return GameHelper::IsSpherePointCollision(position, centre, radius) &&
+               !HiddenFrom(centre, position, radius);
     };
     CollectTargets(
         flags,

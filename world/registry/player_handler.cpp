@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <memory>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -11,11 +13,17 @@
 #include "frontend/data/character_select_data_so.h"
 #include "frontend/data/game_data_manager.h"
 #include "items/containers/instance_container.h"
+#include "items/containers/inventory_data.h"
+#include "items/containers/player_equipment.h"
 #include "models/assets/default_charset.h"
+#include "models/definitions/item_scpt_table.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
+#include "world/drops/player_item_reaction.h"
+#include "world/player/player_controller.h"
+#include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
 
 namespace world {
@@ -334,7 +342,7 @@ void PlayerHandler::CreateMyUnit() {
     frontend::CharacterSelectDataSO* record = characterSelect.get();
     ResourcesManager* resources = ResourcesManager::instance.get();
     IActorFactory* factory = IActorFactory::Instance.get();
-    if (!record || !resources || !factory)
+    if (!record || !resources)
         return;
     const engine::ObjectTemplate* body = nullptr;
     try {
@@ -381,7 +389,10 @@ void PlayerHandler::CreateMyUnit() {
     unit->isPlayersUnit = true;
     ownUnit_ = engine::Ref<Unit>(unit);
 
-    ILocalPlayer* controller = factory->AddPlayerController(*object);
+    ILocalPlayer* controller = factory ? factory->AddPlayerController(*object) : nullptr;
+    if (!controller)
+        controller = AddLocalPlayer(*object);
+    AddItemComponents(*object);
     if (controller) {
         controller->SetPosition(position);
         controller->InitializeData(record->m_charData);
@@ -400,13 +411,61 @@ void PlayerHandler::CreateMyUnit() {
         controller->DoActWait();
 }
 
-void PlayerHandler::PlayerLoadInventoryData() {
-    auto* container = items::InstanceContainer::instance.get();
-    if (container && container->inventory)
-        container->inventory->Clear();
+void PlayerHandler::AddItemComponents(engine::GameObject& object) {
+    if (!object.GetComponent<items::InventoryData>())
+        object.AddComponent<items::InventoryData>();
+    if (!object.GetComponent<items::PlayerEquipment>())
+        object.AddComponent<items::PlayerEquipment>();
+    if (!object.GetComponent<PlayerItemReaction>())
+        object.AddComponent<PlayerItemReaction>();
 }
 
-void PlayerHandler::ReloadActionSlots() {}
+void PlayerHandler::PlayerLoadInventoryData() {
+    auto* container = items::InstanceContainer::instance.get();
+    if (!container || !container->inventory)
+        return;
+    items::InventoryObject& inventory = *container->inventory;
+    inventory.Clear();
+    const frontend::CharacterSelectDataSO* record = characterSelect.get();
+    if (!record || !record->m_charInventory)
+        return;
+    const auto* table = ZOR::Mobile::GameEntitiesDTM::ItemScptTable::instance.get();
+    const auto& entries = *record->m_charInventory;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const auto& entry = entries[k];
+        if (!entry || !entry->Id.IsValidNativeID())
+            continue;
+        items::InventorySlot* slot = inventory.SlotAt(k);
+        if (!slot) {
+            engine::Log::Warning("PlayerLoadInventoryData: item {} has no inventory slot.", k);
+            break;
+        }
+        const auto* definition =
+            table ? table->GetItemObject(entry->Id.MainId, entry->Id.SubId) : nullptr;
+        if (!definition) {
+            engine::Log::Warning("Item Object - {0}/{1} does not exist!", entry->Id.MainId,
+                                 entry->Id.SubId);
+            continue;
+        }
+        if (!definition->ISPILE())
+            entry->TurnNum = 1;
+        slot->UpdateSlot(items::InventorySlot::Item(entry), entry->TurnNum,
+                         items::InventorySlot::NoReference);
+    }
+}
+
+void PlayerHandler::ReloadActionSlots() {
+    auto* container = items::InstanceContainer::instance.get();
+    if (!container || !container->inventoryHotkey)
+        return;
+    if (const frontend::CharacterSelectDataSO* record = characterSelect.get())
+        container->KeepPotionBarFor(record->m_id);
+    auto& bar = container->inventoryHotkey->GetSlots();
+    for (std::size_t k = 0; k < bar.size() && k < items::InventoryData::MaxPotionSlot; ++k) {
+        if (bar[k].item.IsValidItem())
+            bar[k].SetPotionSlot(bar[k].index, bar[k].GetItemObject());
+    }
+}
 
 // ---- pump ----
 
@@ -442,10 +501,13 @@ void PlayerHandler::FixedUpdate() {
 
 void PlayerHandler::UpdatePlayerClientMovement(float dt) {
     // Every element after the first (the own unit) is another player; destroyed ones are gone.
-    std::vector<engine::Ref<Unit>> units;
+    std::vector<Unit*> units;
+    units.reserve(playerClientList.size());
     for (auto it = playerClientList.begin(); it != playerClientList.end(); ++it) {
-        if (it != playerClientList.begin() && it->get())
-            units.push_back(*it);
+        if (it == playerClientList.begin())
+            continue;
+        if (Unit* unit = it->get())
+            units.push_back(unit);
     }
     const std::size_t m = units.size();
     if (m == 0)
@@ -453,7 +515,8 @@ void PlayerHandler::UpdatePlayerClientMovement(float dt) {
     std::vector<engine::Vector3> positions(m);
     std::vector<engine::Vector3> targets(m);
     std::vector<float> speeds(m, 0.0f);
-    std::vector<bool> moving(m, false);
+    // Plain bytes, not vector<bool>: the workers read them without sharing a word.
+    const auto moving = std::make_unique<bool[]>(m);
     try {
         for (std::size_t i = 0; i < m; ++i) {
             IAvatar* avatar = units[i]->GetComponent<IAvatar>();
@@ -469,21 +532,13 @@ void PlayerHandler::UpdatePlayerClientMovement(float dt) {
             speeds[i] = base * factor;
             moving[i] = mv.Action == ActionEnums::GLAT_MOVE;
         }
-        for (std::size_t i = 0; i < m; ++i) {
-            if (!moving[i] || positions[i] == targets[i])
-                continue;
-            const float step = speeds[i] * dt;
-            const engine::Vector3 delta = targets[i] - positions[i];
-            const float d = delta.magnitude();
-            if (d <= step || d == 0.0f)
-                positions[i] = targets[i];
-            else
-                positions[i] = positions[i] + delta * (step / d);
-        }
-        for (std::size_t i = 0; i < m; ++i) {
-            if (Unit* unit = units[i].get())
-                unit->transform().SetPosition(positions[i]);
-        }
+        const MoveJob job{positions, targets, speeds, dt, std::span<const bool>(moving.get(), m)};
+        const std::size_t players =
+            maxPlayerClient > 0 ? static_cast<std::size_t>(maxPlayerClient) : std::size_t{1};
+        job.Schedule(std::min(players, m));
+        // Back on the main thread: only here are the objects touched.
+        for (std::size_t i = 0; i < m; ++i)
+            units[i]->transform().SetPosition(positions[i]);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

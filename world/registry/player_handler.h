@@ -96,6 +96,8 @@ public:
     // World changes.
     void CreateMyUnit();
     void PlayerLoadInventoryData();
+    // The own unit's item components, unless its template carries them.
+    static void AddItemComponents(engine::GameObject& object);
     void ReloadActionSlots();
     engine::Task ResetUnits();
     void DropOut(const TargetInfoID& entry);
@@ -115,6 +117,8 @@ public:
     std::size_t CrowListCount() const { return crowsList.size(); }
     const RegistryList<Unit>& players() const { return playerClientList; }
     const RegistryList<UnitCrow>& crows() const { return crowsList; }
+    const RegistryList<engine::Component>& itemDrops() const { return itemsDropList; }
+    const RegistryList<engine::Component>& moneyDrops() const { return moneyDropList; }
 
 private:
     struct Drop {
@@ -143,8 +147,8 @@ private:
     static void RemoveDrop(std::vector<Drop>& drops, RegistryList<engine::Component>& list,
                            std::uint16_t id);
     static void DestroyDrops(const std::vector<Drop>& drops);
-    void CollectTargets(CrowTypeEx flags, const std::function<bool(ICrowActor&)>& crowHit,
-                        const std::function<bool(IAvatar&)>& playerHit);
+    template <class CrowHit, class PlayerHit>
+    void CollectTargets(CrowTypeEx flags, const CrowHit& crowHit, const PlayerHit& playerHit);
     std::optional<std::vector<TargetInfo>> Sorted();
     bool HiddenFrom(engine::Vector3 centre, engine::Vector3 position, float length) const;
 

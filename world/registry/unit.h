@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "models/enums/character_enums.h"
+#include "world/actors/i_avatar.h"
+#include "world/registry/cached_component.h"
 #include "world/registry/registry_list.h"
 
 namespace world {
@@ -28,6 +30,11 @@ public:
 
     // Hands the own object's position to the HUD hub; that ends the repeated own-unit creation.
     void Start() override;
+    // Another player's avatar controller; null on the own unit.
+    IAvatar* Avatar() const { return avatar_.Get(*this); }
+
+private:
+    CachedComponent<IAvatar> avatar_;
 };
 
 }  // namespace world

@@ -50,6 +50,9 @@ public:
     std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> data;
     CrowType GetCrow() const override { return CrowType::CROWPC; }
     void SetPosition(engine::Vector3 p) override { transform().SetPosition(p); }
+    void SendMessagePosition(engine::Vector3 p) override {
+        calls.push_back("SendMessagePosition " + std::to_string(p.x) + " " + std::to_string(p.z));
+    }
     void InitializeData(std::shared_ptr<ZOR::Mobile::GameModels::DTM::CharData> d) override {
         data = std::move(d);
         calls.push_back("InitializeData");
@@ -70,6 +73,31 @@ public:
                                 const ZOR::Mobile::GameModels::SNativeID&) override {
         calls.push_back("Rebirth " + std::to_string(hp));
     }
+
+    // The HUD's side: a rule engine over a fixture character and the body's state.
+    ZOR::Mobile::GameModels::CharLogic logic;
+    ZOR::Mobile::Enumerators::ActStateEnums state{};
+    ZOR::Mobile::GameModels::CharLogic& GetCharLogic() override { return logic; }
+    bool IsValidBody() const override {
+        using S = ZOR::Mobile::Enumerators::ActStateEnums;
+        const auto blocked = static_cast<std::int32_t>(S::EM_ACT_WAITING) |
+                             static_cast<std::int32_t>(S::EM_ACT_DIE) |
+                             static_cast<std::int32_t>(S::EM_REQ_GATEOUT);
+        return (static_cast<std::int32_t>(state) & blocked) == 0 &&
+               action < ActionEnums::GLAT_FALLING;
+    }
+    bool IsDie() const override {
+        using S = ZOR::Mobile::Enumerators::ActStateEnums;
+        return action == ActionEnums::GLAT_DIE &&
+               (static_cast<std::int32_t>(state) & static_cast<std::int32_t>(S::EM_ACT_DIE)) == 0;
+    }
+    void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) override {
+        state = static_cast<ZOR::Mobile::Enumerators::ActStateEnums>(
+            static_cast<std::int32_t>(state) | static_cast<std::int32_t>(bits));
+        calls.push_back("SetState " + std::to_string(static_cast<std::int32_t>(bits)));
+    }
+    void ToggleRun() override { calls.push_back("ToggleRun"); }
+    void TogglePeaceMode() override { calls.push_back("TogglePeaceMode"); }
 };
 
 class RecordingAvatar : public RecordingActor<world::IAvatar> {

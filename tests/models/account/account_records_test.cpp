@@ -142,7 +142,7 @@ TEST(AccountRecords, CharacterListBodyReads) {
     EXPECT_EQ(list.CharacterRemain, 2);
     EXPECT_EQ(list.UserId, "u1");
     ASSERT_EQ(list.Characters.size(), 1u);
-    EXPECT_EQ(list.Characters[0].Name, "Hero");
+    EXPECT_EQ(list.Characters[0]->Name, "Hero");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ protected:
         std::ofstream(folder / "Resources/_ZORClient/Data/Frontend/WebAddresses.json")
             << "{\"accountApi\":\"" << api.Url("/api") << "\",\"settingsDocument\":\""
             << api.Url("/settings") << "\",\"ipEcho\":\"" << api.Url("/ip")
-            << "\",\"pingTarget\":\"127.0.0.1\"}";
+            << "\",\"pingTarget\":\"127.0.0.1\",\"website\":\"" << api.Url("/site") << "\"}";
         return folder.string();
     }
 

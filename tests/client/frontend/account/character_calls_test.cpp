@@ -107,10 +107,11 @@ TEST_F(CharacterCallsTest, CharacterListReplyReadsTheSelectionRecord) {
     EXPECT_EQ(LastRequest("GET", "/api/characters").Header("Authorization"), "Bearer AT-secret");
     auto list =
         ZOR::Mobile::Json::JsonSerializer::Deserialize<frontend::CharSelectResponse>(*reply->Data);
-    EXPECT_EQ(list.data.CharacterRemain, 1);
-    EXPECT_EQ(list.data.UserId, "u-9");
-    ASSERT_EQ(list.data.Characters.size(), 1u);
-    EXPECT_EQ(list.data.Characters[0].Id, "c1");
+    ASSERT_TRUE(list.data);
+    EXPECT_EQ(list.data->CharacterRemain, 1);
+    EXPECT_EQ(list.data->UserId, "u-9");
+    ASSERT_EQ(list.data->Characters.size(), 1u);
+    EXPECT_EQ(list.data->Characters[0]->Id, "c1");
 }
 
 TEST(PercentEncode, KeepsUnreservedAndEncodesTheRest) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "frontend/account/tester_patcher.h"
 #include "items/containers/instance_container.h"
 #include "tests/client/frontend/account/account_fixture.h"
 #include "ui/dialog/generic_dialog_box.h"
@@ -30,6 +32,11 @@ protected:
         api.Script("GET", SettingsRoute, Answer(200, settings));
         OpenLogin();
         WaitForRequests("GET", SettingsRoute, 1);
+        // The reply reaches the screen through the web client's thread: wait for it in real time.
+        ASSERT_TRUE(stepper.StepUntilWithin([] {
+            auto* gate = engine::Object::FindObjectOfType<frontend::TesterPatcher>();
+            return gate && gate->gateEnded();
+        }));
         stepper.StepFrames(10);
     }
     bool LoginEnabled() { return Login()._button->enabled(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,36 @@ TEST_F(InstanceContainerTest, QuittingWithoutTheLaterContainersStillClearsTheIte
     engine::Application::Quit();
     stepper.Step();
     EXPECT_EQ(holder->inventory->GetSlots()[3].amount, 0);
+}
+
+// The quest log sees the inventory already cleared and the equipment not yet.
+class ObservingQuestLog : public doubles::RecordingQuestLog {
+public:
+    using RecordingQuestLog::RecordingQuestLog;
+    std::function<void()> onClear;
+    void Clear() override {
+        RecordingQuestLog::Clear();
+        if (onClear)
+            onClear();
+    }
+};
+
+TEST_F(InstanceContainerTest, TheItemContainersAreClearedBetweenTheOthers) {
+    InstanceContainer& holder = Make("Holder");
+    auto quest = std::make_shared<ObservingQuestLog>(calls);
+    holder.quest = quest;
+    bool inventoryCleared = false;
+    bool equipmentCleared = true;
+    quest->onClear = [&] {
+        inventoryCleared = holder.inventory->GetSlots()[3].amount == 0;
+        equipmentCleared = holder.equipment->GetSlots()[3].amount == 0;
+    };
+    stepper.Step();
+    engine::Application::Quit();
+    stepper.Step();
+    EXPECT_TRUE(inventoryCleared);
+    EXPECT_FALSE(equipmentCleared);
+    EXPECT_EQ(holder.equipment->GetSlots()[3].amount, 0);
 }
 
 }  // namespace

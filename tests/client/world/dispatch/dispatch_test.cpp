@@ -34,16 +34,53 @@ constexpr int kAccepted[] = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  
 // The rows handled by the world core; the combat and item rows are set by their owners.
 const std::set<int> kCoreRows = {3, 4, 7, 9, 11, 13, 15, 17, 24, 26, 28, 29, 31, 55};
 
+// The rows set by the item handlers.
+const std::set<int> kItemRows = [] {
+    using namespace ZOR::Mobile::Server::Shared::Models::Responses;
+    std::set<int> rows;
+    for (EventTypesEnum t : {DropItemResponse::MessageType,
+                             DropMoneyResponse::MessageType,
+                             PlayerItemTakeResponse::MessageType,
+                             PlayerPickupMoneyResponse::MessageType,
+                             PlayerPickupItemResponse::MessageType,
+                             PlayerInventoryInsertResponse::MessageType,
+                             PlayerInventorySlotUpdateResponse::MessageType,
+                             PlayerEquipmentSlotUpdateResponse::MessageType,
+                             PlayerItemSlotReleaseResponse::MessageType,
+                             PlayerItemSlotUpdateResponse::MessageType,
+                             PlayerItemSlotFullUpdateResponse::MessageType,
+                             PlayerRequireStorageItemResponse::MessageType,
+                             PlayerUpdateMoneyResponse::MessageType,
+                             PlayerRequireGetStorageResponse::MessageType,
+                             PlayerRequireStorageUpdateMoneyResponse::MessageType,
+                             ItemSlotUpdateResponse::MessageType,
+                             PlayerGrindingResponse::MessageType,
+                             PlayerTradeTargetResponse::MessageType,
+                             PlayerTradeFeedBackResponse::MessageType,
+                             PlayerTradeCancelTargetResponse::MessageType,
+                             PlayerTradeMoneyTargetResponse::MessageType,
+                             PlayerTradeItemRegistrationTargetResponse::MessageType,
+                             PlayerTradeLockTargetResponse::MessageType,
+                             PlayerTradeAgreeTargetResponse::MessageType,
+                             PlayerTradeCompleteTargetResponse::MessageType})
+        rows.insert(static_cast<int>(t));
+    return rows;
+}();
+
 class Dispatch : public fixtures::World {};
 
 TEST_F(Dispatch, CoreRowsHaveTheirHandlersAndSpawnFallsToTheDefault) {
     for (int type : kAccepted) {
         SCOPED_TRACE(type);
         EXPECT_EQ(handler->routes().Has(static_cast<EventTypesEnum>(type)),
-                  kCoreRows.count(type) > 0);
+                  kCoreRows.count(type) > 0 || kItemRows.count(type) > 0);
     }
     Feed(SpawnPlayerResponse{});
     EXPECT_TRUE(log.Contains("RESPONSE MESSAGE TYPE NOT REGISTERED! SpawnPlayerResponse"));
+    // Every item row is a type the client accepts.
+    for (int type : kItemRows)
+        EXPECT_NE(std::find(std::begin(kAccepted), std::end(kAccepted), type), std::end(kAccepted))
+            << type;
 }
 
 TEST_F(Dispatch, EveryAcceptedTypeReachesTheHandlerOfItsType) {

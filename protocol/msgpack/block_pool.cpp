@@ -1,0 +1,191 @@
+#include "protocol/msgpack/block_pool.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOR_POISON_FREE_BLOCKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOR_POISON_FREE_BLOCKS 1
+#endif
+#endif
+#ifdef ZOR_POISON_FREE_BLOCKS
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace MessagePack {
+
+namespace {
+
+// A free block. The blocks of a stack are linked through `next`; the first block of a stack in
+// the depot also links the depot's next stack and knows how many blocks its stack holds.
+struct Block {
+    Block* next;
+    Block* nextStack;
+    std::size_t count;
+};
+
+constexpr std::size_t kClasses = BlockPool::MaxBlockSize / BlockPool::Granule;
+
+constexpr std::size_t ClassOf(std::size_t bytes) {
+    return (std::max(bytes, sizeof(Block)) + BlockPool::Granule - 1) / BlockPool::Granule - 1;
+}
+
+constexpr std::size_t SizeOf(std::size_t sizeClass) {
+    return (sizeClass + 1) * BlockPool::Granule;
+}
+
+// Under the sanitizers a free block can be neither read nor written past its links: a message
+// used after its release is still caught although its storage was not given back to the heap.
+// The links stay readable, so that the leak check follows them.
+void Seal([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZOR_POISON_FREE_BLOCKS
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(Block), bytes - sizeof(Block));
+#endif
+}
+
+void Open([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZOR_POISON_FREE_BLOCKS
+    ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(block) + sizeof(Block), bytes - sizeof(Block));
+#endif
+}
+
+struct Stack {
+    Block* top = nullptr;
+    std::size_t count = 0;
+};
+
+void Push(Stack& stack, void* storage, std::size_t sizeClass) {
+    auto* block = static_cast<Block*>(storage);
+    block->next = stack.top;
+    stack.top = block;
+    ++stack.count;
+    Seal(block, SizeOf(sizeClass));
+}
+
+void* Pop(Stack& stack, std::size_t sizeClass) {
+    Block* block = stack.top;
+    Open(block, SizeOf(sizeClass));
+    stack.top = block->next;
+    --stack.count;
+    // The next block was most likely released on another core: start fetching it now, while
+    // this one is being filled.
+    if (stack.top != nullptr) {
+        __builtin_prefetch(stack.top, 1);
+        if (SizeOf(sizeClass) > 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(stack.top) + 64, 1);
+    }
+    return block;
+}
+
+void FreeAll(Stack& stack, std::size_t sizeClass) {
+    while (stack.top != nullptr)
+        ::operator delete(Pop(stack, sizeClass));
+}
+
+// The stacks threads handed over, per size; never destroyed, since blocks are still released
+// while the program's statics go away.
+struct Depot {
+    std::mutex lock;
+    // Linked through nextStack; count is the number of stacks.
+    std::array<Stack, kClasses> stacks{};
+};
+
+Depot& TheDepot() {
+    static Depot* const depot = new Depot();
+    return *depot;
+}
+
+// Gives `stack` to the depot, or back to the heap when the depot holds enough of its size, and
+// leaves it empty.
+void HandOver(Stack& stack, std::size_t sizeClass) {
+    Block* first = stack.top;
+    first->count = stack.count;
+    Depot& depot = TheDepot();
+    {
+        std::lock_guard guard(depot.lock);
+        Stack& kept = depot.stacks[sizeClass];
+        if (kept.count < BlockPool::MaxDepotStacks) {
+            first->nextStack = kept.top;
+            kept.top = first;
+            ++kept.count;
+            stack = Stack{};
+            return;
+        }
+    }
+    FreeAll(stack, sizeClass);
+}
+
+// Fills the empty `stack` from the depot; false when the depot has no stack of its size.
+bool TakeOver(Stack& stack, std::size_t sizeClass) {
+    Depot& depot = TheDepot();
+    Block* first = nullptr;
+    {
+        std::lock_guard guard(depot.lock);
+        Stack& kept = depot.stacks[sizeClass];
+        if (kept.top == nullptr)
+            return false;
+        first = kept.top;
+        kept.top = first->nextStack;
+        --kept.count;
+    }
+    stack.top = first;
+    stack.count = first->count;
+    return true;
+}
+
+struct ThreadCache {
+    std::array<Stack, kClasses> stacks{};
+    ~ThreadCache();
+};
+
+// Set once this thread's cache is destroyed: blocks released later go straight to the heap.
+thread_local bool tCacheGone = false;
+
+ThreadCache* ThisThreadCache() {
+    if (tCacheGone)
+        return nullptr;
+    thread_local ThreadCache cache;
+    return &cache;
+}
+
+ThreadCache::~ThreadCache() {
+    tCacheGone = true;
+    for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
+        if (stacks[sizeClass].top != nullptr)
+            HandOver(stacks[sizeClass], sizeClass);
+    }
+}
+
+}  // namespace
+
+void* BlockPool::Allocate(std::size_t bytes) {
+    if (bytes > MaxBlockSize)
+        return ::operator new(bytes);
+    const std::size_t sizeClass = ClassOf(bytes);
+    if (ThreadCache* cache = ThisThreadCache()) {
+        Stack& stack = cache->stacks[sizeClass];
+        if (stack.top != nullptr || TakeOver(stack, sizeClass))
+            return Pop(stack, sizeClass);
+    }
+    return ::operator new(SizeOf(sizeClass));
+}
+
+void BlockPool::Release(void* block, std::size_t bytes) noexcept {
+    if (block == nullptr)
+        return;
+    ThreadCache* cache = bytes > MaxBlockSize ? nullptr : ThisThreadCache();
+    if (cache == nullptr) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t sizeClass = ClassOf(bytes);
+    Stack& stack = cache->stacks[sizeClass];
+    Push(stack, block, sizeClass);
+    if (stack.count >= StackSize)
+        HandOver(stack, sizeClass);
+}
+
+}  // namespace MessagePack

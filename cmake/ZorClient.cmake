@@ -3,4 +3,4 @@ zor_layer(client
   DIRS ${PROJECT_SOURCE_DIR}/frontend ${PROJECT_SOURCE_DIR}/world
        ${PROJECT_SOURCE_DIR}/items ${PROJECT_SOURCE_DIR}/ui
   PUBLIC net
-  PRIVATE engine_http engine_physics engine_nav)
+  PRIVATE engine_http engine_physics engine_nav ICU::uc)

@@ -31,6 +31,7 @@
 #include "items/panels/gui_xml.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
+#include "ui/chat/macro_chat_data_list.h"
 #include "ui/dialog/player_modal.h"
 #include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
@@ -139,6 +140,7 @@ void BuildInit() {
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
     holder->quest = std::make_shared<ui::QuestHolderObject>();
+    holder->macroChatDataList = LoadOrDefault(&ui::MacroChatDataList::FromAsset, "Chat macros");
 
     auto* gui = engine::GameObject::Create("GuiXML")->AddComponent<items::GuiXML>();
     static_cast<items::GuiTexts&>(*gui) = *texts;

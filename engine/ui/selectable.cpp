@@ -73,7 +73,7 @@ bool Selectable::HandlesEvent(EventTriggerType type) const {
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != InputButton::Left)
         return;
-    if (IsInteractable() && navigation.mode != Navigation::Mode::None)
+    if (IsInteractable() && navigation.mode != SelectableNavigation::Mode::None)
         EventSystem::current().SetSelectedGameObject(&gameObject());
     pointerDown_ = true;
 }
@@ -92,7 +92,7 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     Selectable* best = nullptr;
     float bestScore = 0;
     for (Selectable* s : EventSystem::current().selectables()) {
-        if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None)
+        if (s == this || !s->IsInteractable() || s->navigation.mode == SelectableNavigation::Mode::None)
             continue;
         auto* rt = FindRectTransform(s->gameObject());
         if (!rt)
@@ -112,34 +112,34 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
 }
 
 namespace {
-bool Allows(Navigation::Mode m, bool horizontal) {
-    if (m == Navigation::Mode::None)
+bool Allows(SelectableNavigation::Mode m, bool horizontal) {
+    if (m == SelectableNavigation::Mode::None)
         return false;
-    if (m == Navigation::Mode::Horizontal)
+    if (m == SelectableNavigation::Mode::Horizontal)
         return horizontal;
-    if (m == Navigation::Mode::Vertical)
+    if (m == SelectableNavigation::Mode::Vertical)
         return !horizontal;
     return true;
 }
 }  // namespace
 
 Selectable* Selectable::FindSelectableOnUp() const {
-    if (navigation.mode == Navigation::Mode::Explicit)
+    if (navigation.mode == SelectableNavigation::Mode::Explicit)
         return navigation.selectOnUp.get();
     return Allows(navigation.mode, false) ? FindSelectable({0, 1}) : nullptr;
 }
 Selectable* Selectable::FindSelectableOnDown() const {
-    if (navigation.mode == Navigation::Mode::Explicit)
+    if (navigation.mode == SelectableNavigation::Mode::Explicit)
         return navigation.selectOnDown.get();
     return Allows(navigation.mode, false) ? FindSelectable({0, -1}) : nullptr;
 }
 Selectable* Selectable::FindSelectableOnLeft() const {
-    if (navigation.mode == Navigation::Mode::Explicit)
+    if (navigation.mode == SelectableNavigation::Mode::Explicit)
         return navigation.selectOnLeft.get();
     return Allows(navigation.mode, true) ? FindSelectable({-1, 0}) : nullptr;
 }
 Selectable* Selectable::FindSelectableOnRight() const {
-    if (navigation.mode == Navigation::Mode::Explicit)
+    if (navigation.mode == SelectableNavigation::Mode::Explicit)
         return navigation.selectOnRight.get();
     return Allows(navigation.mode, true) ? FindSelectable({1, 0}) : nullptr;
 }

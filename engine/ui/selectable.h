@@ -18,7 +18,7 @@ struct ColorBlock {
 };
 
 // How arrow keys leave a selectable.
-struct Navigation {
+struct SelectableNavigation {
     enum class Mode : std::int32_t {
         None = 0,
         Horizontal = 1,
@@ -53,7 +53,7 @@ public:
 
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
-    Navigation navigation;
+    SelectableNavigation navigation;
 
     SelectionState currentSelectionState() const;
     Color currentTint() const;

@@ -189,7 +189,7 @@ TEST_F(EventSystemTest, ArrowsNavigateByPositionAndReturnSubmits) {
     ui.PressKey(KeyCode::Return);
     EXPECT_EQ(log, (Log{"login", "login"}));
 
-    side.navigation.mode = Navigation::Mode::None;
+    side.navigation.mode = SelectableNavigation::Mode::None;
     EXPECT_EQ(passField->FindSelectableOnRight(), nullptr);
     login.SetInteractable(false);
     EXPECT_EQ(passField->FindSelectableOnDown(), nullptr);

@@ -90,6 +90,7 @@ int AvatarIndex(CharacterClassEnum charClass) {
 void UIHUDFunctions::Awake() {
     Instance = this;
     IHudHub::Instance.Set(this);
+    IChatHud::Instance.Set(this);
     if (!localTime)
         localTime = SystemLocalTime;
     if (chatInput)
@@ -411,6 +412,14 @@ void UIHUDFunctions::OpenChatBox() {
     auto* canvas = section ? section->GetComponent<engine::Canvas>() : nullptr;
     if (canvas && !canvas->enabled() && openChatButton)
         openChatButton->onClick.Invoke();
+}
+
+void UIHUDFunctions::OpenAdminPanel() {
+    if (auto* panel = adminPanel.get())
+        panel->SetEnabled(true);
+    engine::GameObject* section = chatSection.get();
+    if (auto* canvas = section ? section->GetComponent<engine::Canvas>() : nullptr)
+        canvas->SetEnabled(false);
 }
 
 void UIHUDFunctions::DestroyObjectsWithTag(std::string_view tag) {

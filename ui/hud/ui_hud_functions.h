@@ -22,6 +22,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_event.h"
 #include "models/enums/character_enums.h"
+#include "ui/chat/i_chat_hud.h"
 #include "ui/hud/game_connection.h"
 #include "ui/hud/i_hud_hub.h"
 
@@ -36,7 +37,7 @@ class QuestDetails;
 // The in-game HUD's hub: the panels other parts open and close, the always-visible readings
 // (refreshed each fixed step), the ping and the HUD's own buttons. Publishes itself as the
 // world's HUD hub when it wakes; a later copy takes over.
-class UIHUDFunctions : public engine::Component, public IHudHub {
+class UIHUDFunctions : public engine::Component, public IHudHub, public IChatHud {
 public:
     using CharacterClassEnum = ZOR::Mobile::Enumerators::CharacterClassEnum;
 
@@ -129,7 +130,9 @@ public:
     void StartMessage();
     void MessageSend() { StartMessage(); }
     void OnEnterChat() { StartMessage(); }
-    void OpenChatBox();
+    void OpenChatBox() override;
+    // The game-master panel in place of the chat section.
+    void OpenAdminPanel() override;
     // Destroys every loaded object carrying the tag.
     static void DestroyObjectsWithTag(std::string_view tag);
 

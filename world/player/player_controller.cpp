@@ -173,6 +173,7 @@ engine::GameObject* PlayerController::AttackEnemy() const {
 void PlayerController::Awake() {
     Instance = engine::Ref<PlayerController>(this);
     items::ILocalPlayerItems::Instance.Set(this);
+    ui::IGesturePlayer::Instance.Set(this);
     Animator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>());
     _joystick = engine::Ref<engine::Joystick>(engine::Object::FindObjectOfType<engine::Joystick>());
     TakeAgent();

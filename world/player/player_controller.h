@@ -19,6 +19,7 @@
 #include "models/rules/char_logic.h"
 #include "models/shared/target_info.h"
 #include "protocol/messages/responses/broadcast_responses.h"
+#include "ui/chat/i_gesture_player.h"
 #include "world/actors/i_local_player.h"
 #include "world/player/player_links.h"
 
@@ -35,7 +36,8 @@ namespace world {
 class PlayerController : public engine::Component,
                          public ZOR::Mobile::GameModels::CharLogic,
                          public ILocalPlayer,
-                         public items::ILocalPlayerItems {
+                         public items::ILocalPlayerItems,
+                         public ui::IGesturePlayer {
 public:
     using ActionEnums = ZOR::Mobile::Enumerators::ActionEnums;
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
@@ -152,7 +154,7 @@ public:
     // Actions.
     void StartAttackProcess();
     void StartSkillProcess();
-    bool RequireGesture(std::uint16_t emote, bool isCommand);
+    bool RequireGesture(std::uint16_t emote, bool isCommand) override;
     bool RequireInventoryDrug(const items::InventorySlot& slot);
     bool RequireInventoryDrug(items::InventorySlot& slot) override {
         return RequireInventoryDrug(static_cast<const items::InventorySlot&>(slot));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "ui/chat/i_chat_hud.h"
+
 #include <string>
 #include <vector>
 
@@ -44,6 +47,16 @@ TEST_F(HudTest, WakingPublishesTheHubWhereTheWorldLooksForIt) {
     EXPECT_EQ(ui::UIHUDFunctions::Instance.get(), hub);
     EXPECT_FALSE(hub->playerCoordinate());
     EXPECT_EQ(hub->chatInput->characterLimit(), ui::UIHUDFunctions::ChatCharacterLimit);
+}
+
+TEST_F(HudTest, TheGameMasterPanelTakesThePlaceOfTheChatSection) {
+    ASSERT_EQ(ui::IChatHud::Instance.get(), hub);
+    auto* chat = hub->chatSection->GetComponent<engine::Canvas>();
+    ASSERT_NE(chat, nullptr);
+    chat->SetEnabled(true);
+    ui::IChatHud::Instance.get()->OpenAdminPanel();
+    EXPECT_TRUE(hub->adminPanel->enabled());
+    EXPECT_FALSE(chat->enabled());
 }
 
 TEST_F(HudTest, BeforeThePlayerExistsOnlyTheClockMoves) {

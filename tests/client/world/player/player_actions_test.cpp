@@ -5,6 +5,7 @@
 
 #include "items/containers/i_local_player_items.h"
 #include "tests/client/world/player/player_fixture.h"
+#include "ui/chat/i_gesture_player.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     EXPECT_EQ(own->Id, 1);
     // The item containers reach the same controller.
     EXPECT_EQ(items::ILocalPlayerItems::Instance.get(), own);
+    EXPECT_EQ(ui::IGesturePlayer::Instance.get(), own);
     EXPECT_EQ(&items::ILocalPlayerItems::Instance.get()->GetCharLogic(), own);
     EXPECT_EQ(own->storageChannels().size(),
               std::size_t{ZOR::Mobile::Constants::GameDefine::MaxStorageChannel});

@@ -37,6 +37,7 @@
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
 #include "world/maps/gameplay_ui_holder.h"
+#include "world/maps/gate_services_component.h"
 
 namespace frontend {
 namespace {
@@ -153,6 +154,7 @@ void BuildInit() {
     engine::GameObject::Create("PathManager")->AddComponent<PathManager>();
 
     engine::GameObject::Create("PlayerModal")->AddComponent<ui::PlayerModal>();
+    engine::GameObject::Create("GateServices")->AddComponent<world::GateServices>();
     // The map scenes instantiate the gameplay interface from this template path.
     engine::GameObject::Create("GameplayUiHolder")
         ->AddComponent<world::GameplayUiHolder>()

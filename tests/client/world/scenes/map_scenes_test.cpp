@@ -176,9 +176,10 @@ struct RecordingDialog : world::IGateDialog {
 
 TEST_F(MapScenesTest, StandingInAGateOffersItsMapUntilThePlayerLeaves) {
     RecordingDialog dialog;
-    world::GateList::SetServices({nullptr, nullptr, nullptr, &dialog});
     Enter("WhisperWoods");
     ASSERT_TRUE(stepper.StepUntil([this] { return hud->playerCoordinate().get(); }));
+    // In place of the start-up scene's services.
+    world::GateList::SetServices({nullptr, nullptr, nullptr, &dialog});
     engine::Transform* own = hud->playerCoordinate().get();
     own->gameObject().AddComponent<engine::BoxCollider>();
     auto* gates = engine::GameObject::FindWithTag("GateListPage")->GetComponent<world::GateList>();

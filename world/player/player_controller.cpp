@@ -25,6 +25,7 @@
 #include "protocol/messages/requests/item_requests.h"
 #include "protocol/messages/requests/world_requests.h"
 #include "ui/hud/i_hud_hub.h"
+#include "ui/hud/player_statistics.h"
 #include "world/maps/maplist.h"
 #include "world/player/player_enemy_clicker.h"
 #include "world/player/player_follow_to_attack.h"
@@ -160,6 +161,9 @@ ILocalPlayer* AddLocalPlayer(engine::GameObject& body) {
     auto* controller = body.AddComponent<PlayerController>();
     body.AddComponent<PlayerEnemyClicker>();
     body.AddComponent<PlayerFollowToAttack>();
+    // The HUD reads the own numbers (the level among them) from here.
+    if (!body.GetComponent<ui::PlayerStatistics>())
+        body.AddComponent<ui::PlayerStatistics>();
     return controller;
 }
 

@@ -6,6 +6,7 @@
 #include "items/containers/i_local_player_items.h"
 #include "tests/client/world/player/player_fixture.h"
 #include "ui/chat/i_gesture_player.h"
+#include "ui/hud/player_statistics.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     auto* own = unit->GetComponent<PC>();
     ASSERT_NE(own, nullptr);
     EXPECT_NE(unit->GetComponent<world::PlayerFollowToAttack>(), nullptr);
+    EXPECT_NE(unit->GetComponent<ui::PlayerStatistics>(), nullptr);
     EXPECT_EQ(own->Id, 1);
     // The item containers reach the same controller.
     EXPECT_EQ(items::ILocalPlayerItems::Instance.get(), own);

@@ -28,6 +28,7 @@
 #include "frontend/startup/scene_names.h"
 #include "ui/dialog/dialog_layout.h"
 #include "world/registry/player_handler.h"
+#include "world/scenes/map_scenes.h"
 
 namespace frontend {
 
@@ -142,6 +143,8 @@ void KeepPlayerHandler() {
 
 void BuildCharacterScene() {
     KeepPlayerHandler();
+    // The validation answer enters the character's map from here.
+    world::MapScenes::AddMaplist(*GameObject::Create("Maplist"));
     auto& root = RectTransform::Create(SceneNames::CharacterSelection);
     root.gameObject().AddComponent<engine::Canvas>();
     auto* screen = GameObject::Create("CharacterScreen");

@@ -12,7 +12,7 @@ void PlayerControls::Awake() {
     engine::GameObject* connection = engine::GameObject::Find("ServerConnection");
     if (!connection) {
         engine::Log::Info("Client object not found");
-        engine::SceneManager::LoadScene("ClientLogin");
+        engine::SceneManager::LoadScene("ClientLoginTemp");
         return;
     }
     net::Client* found = connection->GetComponent<net::Client>();

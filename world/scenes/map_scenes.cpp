@@ -89,6 +89,10 @@ int MapScenes::Register(std::shared_ptr<GM::MaplistObject> mapList) {
     return count;
 }
 
+void MapScenes::AddMaplist(engine::GameObject& object) {
+    object.AddComponent<Maplist>()->mapList = LoadAsset<GM::MaplistObject>(MapListPath);
+}
+
 int MapScenes::RegisterFromData() {
     return Register(LoadAsset<GM::MaplistObject>(MapListPath));
 }

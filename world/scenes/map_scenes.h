@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/game_object.h"
 #include "models/assets/maplist_object.h"
 #include "world/scenes/map_mesh_object.h"
 
@@ -26,6 +27,10 @@ public:
     static int Register(std::shared_ptr<ZOR::Mobile::GameModels::MaplistObject> mapList);
     // The same with the map list asset of the data folder; none (logged) when it cannot be read.
     static int RegisterFromData();
+
+    // A map list holder for a scene that enters the maps (the character scene), with the map
+    // list asset of the data folder.
+    static void AddMaplist(engine::GameObject& object);
 
     // Fills the scene being built: the map list and catalogue holders, the level's entry
     // requirements, gates and spawn points, the ground with its collider and navigation

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_manager.h"
+#include "world/maps/maplist.h"
+#include "world/scenes/map_scenes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -154,6 +158,18 @@ TEST_F(StartTest, TheWorldRegistryOutlivesTheCharacterScene) {
     EXPECT_EQ(handler->clientId, 42);
     EXPECT_EQ(Chosen().m_unitId, 42);
     EXPECT_FLOAT_EQ(Chosen().m_position.z, 3);
+}
+
+TEST_F(StartTest, ASuccessEntersTheChosenCharactersMapFromTheCharacterScene) {
+    world::MapScenes::RegisterFromData();
+    OpenAndChoose("c-2", 0);
+    Chosen().m_lastMap = 2;  // the sample map "Greenvale"
+    ASSERT_TRUE(world::Maplist::instance);
+    auto m = std::make_shared<ValidationResponse>(std::uint16_t{7});
+    m->Status = ValidationResponseStatus::Success;
+    m->MaxClient = 100;
+    world::PlayerHandler::Instance->ProcessMessage(m);
+    EXPECT_TRUE(stepper.StepUntil([] { return engine::SceneManager::IsLoaded("Greenvale"); }));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-enum class RenderMode : std::uint8_t { Opaque, Transparent };
+enum class MaterialRenderMode : std::uint8_t { Opaque, Transparent };
 
 // A shader with its values: the main colour and texture, named properties, keywords, tags
 // and a render queue. Copies are counted, so tests can tell a copy made once from copies
@@ -58,8 +58,9 @@ public:
     int renderQueue() const;
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
     // Transparent from the transparent queue on; its alpha is color().a.
-    RenderMode renderMode() const {
-        return renderQueue() >= kTransparentQueue ? RenderMode::Transparent : RenderMode::Opaque;
+    MaterialRenderMode renderMode() const {
+        return renderQueue() >= kTransparentQueue ? MaterialRenderMode::Transparent
+                                                  : MaterialRenderMode::Opaque;
     }
 
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }

@@ -40,8 +40,8 @@ void CharacterLoginManager::StartGame() {
     auto* hub = Hub();
     if (hub)
         hub->ShowBusy(true);
-    frontend::ClientConnection client;
-    frontend::IGameConnection& connection = gameConnection ? *gameConnection : client;
+    ui::IGameConnection& connection =
+        gameConnection ? *gameConnection : *ui::IGameConnection::Client();
     if (!connection.IsOpen()) {
         engine::Log::Warning("Entering the world: the game connection is not open.");
         Refuse(Authentication::ConnectProblemText);

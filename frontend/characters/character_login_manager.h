@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
-#include "frontend/characters/game_connection.h"
+#include "ui/hud/game_connection.h"
 
 namespace ZORMobile::Authentication {
 
@@ -18,7 +18,7 @@ public:
 
     std::string selectedCharacterID;
     // Where the request goes; the scene's Client when unset.
-    frontend::IGameConnection* gameConnection = nullptr;
+    ui::IGameConnection* gameConnection = nullptr;
 
     void Awake() override;
 

@@ -1,6 +1,6 @@
 #include "items/containers/request_sink.h"
 
-#include "net/client.h"
+#include "ui/hud/game_connection.h"
 
 namespace items {
 
@@ -9,8 +9,7 @@ void SendRequest(const IRequestSink::IMessageData& message) {
         sink->SendMessage(message);
         return;
     }
-    if (net::Client* client = net::Client::Instance.get())
-        client->SendMessage(message);
+    ui::IGameConnection::Client()->SendMessage(message);
 }
 
 }  // namespace items

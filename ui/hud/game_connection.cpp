@@ -8,6 +8,10 @@ namespace {
 
 class ClientConnection final : public IGameConnection {
 public:
+    bool IsOpen() const override {
+        const net::Client* client = net::Client::Instance.get();
+        return client && client->socketReady;
+    }
     void SendMessage(const IMessageData& message) override {
         if (net::Client* client = net::Client::Instance.get())
             client->SendMessage(message);

@@ -24,6 +24,7 @@
 #include "protocol/messages/requests/combat_requests.h"
 #include "protocol/messages/requests/item_requests.h"
 #include "protocol/messages/requests/world_requests.h"
+#include "ui/hud/game_connection.h"
 #include "ui/hud/i_hud_hub.h"
 #include "ui/hud/player_statistics.h"
 #include "world/maps/maplist.h"
@@ -137,11 +138,10 @@ namespace {
 class ConnectionSink final : public IRequestSink {
 public:
     void Send(const ZOR::Mobile::Server::Shared::Interface::IMessageData& message) override {
-        net::Client* client = PlayerControls::client.get();
-        if (!client)
-            client = net::Client::Instance.get();
-        if (client)
+        if (net::Client* client = PlayerControls::client.get())
             client->SendMessage(message);
+        else
+            ui::IGameConnection::Client()->SendMessage(message);
     }
 };
 

@@ -16,6 +16,7 @@ class RecordingChatConnection : public ui::IGameConnection {
 public:
     std::vector<std::string> sent;
 
+    bool IsOpen() const override { return true; }
     void SendMessage(const IMessageData& message) override {
         namespace R = ZOR::Mobile::Server::Shared::Models::Requests;
         if (const auto* chat = dynamic_cast<const R::GeneralChatRequest*>(&message)) {

@@ -18,6 +18,7 @@ public:
     // Runs inside Disconnect, so a test can see what else had happened by then.
     std::function<void()> onDisconnect;
 
+    bool IsOpen() const override { return true; }
     void SendMessage(const IMessageData& message) override {
         sent.push_back(ZOR::Mobile::Enumerators::ToString(message.Type()));
         using ZOR::Mobile::Server::Shared::Models::Requests::PlayerRequireStatsUpRequest;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "frontend/characters/game_connection.h"
 #include "protocol/messages/requests/world_requests.h"
+#include "ui/hud/game_connection.h"
 
 namespace doubles {
 
 // The game connection as the character screen uses it: open or not, and what was sent.
-class RecordingGameConnection : public frontend::IGameConnection {
+class RecordingGameConnection : public ui::IGameConnection {
 public:
     using ValidationRequest = ZOR::Mobile::Server::Shared::Models::Requests::ValidationRequest;
 
@@ -23,6 +23,7 @@ public:
         else
             ++otherMessages;
     }
+    void Disconnect() override { open = false; }
 };
 
 }  // namespace doubles

@@ -15,8 +15,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Material;
 using engine::MaterialPropertyBlock;
+using engine::MaterialRenderMode;
 using engine::MeshRenderer;
-using engine::RenderMode;
 using engine::Shader;
 using engine::testing::Stepper;
 
@@ -36,9 +36,9 @@ TEST_F(MaterialTest, AMaterialMadeFromAShaderTakesItsNameTagsAndQueue) {
     EXPECT_EQ(m.GetTag("RenderType", false), "Opaque");
     EXPECT_EQ(m.GetTag("Queue", false, "Geometry"), "Geometry");
     EXPECT_EQ(m.renderQueue(), 2000);
-    EXPECT_EQ(m.renderMode(), RenderMode::Opaque);
+    EXPECT_EQ(m.renderMode(), MaterialRenderMode::Opaque);
     EXPECT_EQ(m.color(), Color::white());
-    EXPECT_EQ(Material(glass).renderMode(), RenderMode::Transparent);
+    EXPECT_EQ(Material(glass).renderMode(), MaterialRenderMode::Transparent);
 
     m.SetOverrideTag("RenderType", "Transparent");
     EXPECT_EQ(m.GetTag("RenderType", true), "Transparent");
@@ -62,7 +62,7 @@ TEST_F(MaterialTest, SwitchingToAlphaBlendingIsReadBack) {
     EXPECT_TRUE(m.IsKeywordEnabled("_ALPHABLEND_ON"));
     EXPECT_FALSE(m.IsKeywordEnabled("_ALPHATEST_ON"));
     EXPECT_EQ(m.shaderKeywords(), (std::vector<std::string>{"_ALPHABLEND_ON"}));
-    EXPECT_EQ(m.renderMode(), RenderMode::Transparent);
+    EXPECT_EQ(m.renderMode(), MaterialRenderMode::Transparent);
     EXPECT_EQ(m.color().a, 0.5f);
 }
 

@@ -6,7 +6,7 @@
 
 namespace items {
 
-// The locker window as the containers and handlers see it until the locker issue brings it.
+// The locker window as the containers, handlers and NPC talk dialog see it.
 class ILockerStorageManager {
 public:
     virtual ~ILockerStorageManager() = default;
@@ -15,6 +15,8 @@ public:
     // The open tab, 0 to 4.
     virtual std::uint8_t tabIndex() const = 0;
     virtual void SetStorageMoney(std::int64_t amount) = 0;
+    // Requests the five tabs; the NPC talk dialog's locker choice.
+    virtual void InitializeLockerStorage() = 0;
 
     static inline net::ComponentSlot<ILockerStorageManager> Instance;
 

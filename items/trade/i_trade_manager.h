@@ -8,7 +8,7 @@
 
 namespace items {
 
-// One side of a trade as the handlers see it until the trade issue brings `Trade`.
+// One side of a trade as the handlers see it.
 class ITradeSide {
 public:
     virtual ~ITradeSide() = default;
@@ -21,7 +21,7 @@ public:
     virtual void ReSetAgree() = 0;
 };
 
-// The trade window as the handlers and the HUD see it until the trade issue brings it.
+// The trade window as the handlers, the item panels and the HUD see it.
 class ITradeManager {
 public:
     virtual ~ITradeManager() = default;
@@ -34,6 +34,13 @@ public:
     virtual ITradeSide& targetTrade() = 0;
     // Tells the server the trade is off and empties the trade containers.
     virtual void CancelTrade() = 0;
+    // The agree countdowns, once per physics step.
+    virtual void FrameMove(float elapsed) = 0;
+    // The item panels' entry points: offer an inventory item, withdraw an offered one, and
+    // whether an inventory slot is on offer.
+    virtual bool MoveItemToTrade(InventorySlot& source, InventorySlot& target) = 0;
+    virtual bool RemoveItem(InventorySlot& slot) = 0;
+    virtual bool IsItemInTradeBox(const InventorySlot& slot) const = 0;
 
     static inline net::ComponentSlot<ITradeManager> Instance;
 };

@@ -40,6 +40,8 @@ public:
     virtual void LoadHotkey() = 0;
     // Presses on the hot-key slots reach this caster's DoCastSkill.
     virtual void SetSkillHotkeyData(SkillData* caster) = 0;
+    // Every slot's pending walk-then-cast is dropped (joystick movement started).
+    virtual void DisableSkillToMove() = 0;
 
     static inline net::ComponentSlot<ISkillHotkeys> Instance;
 };

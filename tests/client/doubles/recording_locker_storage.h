@@ -17,6 +17,8 @@ public:
     bool IsLockerOpen() const override { return open; }
     std::uint8_t tabIndex() const override { return tab; }
     void SetStorageMoney(std::int64_t amount) override { money.push_back(amount); }
+    int initializations = 0;
+    void InitializeLockerStorage() override { ++initializations; }
 };
 
 }  // namespace doubles

@@ -79,6 +79,7 @@ public:
         caster = c;
         calls.push_back("SetSkillHotkeyData");
     }
+    void DisableSkillToMove() override { calls.push_back("DisableSkillToMove"); }
 };
 
 }  // namespace doubles

@@ -49,6 +49,25 @@ public:
     items::ITradeSide& targetTrade() override { return theirs; }
     int cancels = 0;
     void CancelTrade() override { ++cancels; }
+    std::vector<float> frames;
+    void FrameMove(float elapsed) override { frames.push_back(elapsed); }
+    bool accept = true;
+    bool MoveItemToTrade(items::InventorySlot& source, items::InventorySlot& target) override {
+        calls.push_back("MoveItemToTrade " + std::to_string(source.index) + " " +
+                        std::to_string(target.index));
+        return accept;
+    }
+    bool RemoveItem(items::InventorySlot& slot) override {
+        calls.push_back("RemoveItem " + std::to_string(slot.index));
+        return accept;
+    }
+    std::vector<std::int32_t> offered;
+    bool IsItemInTradeBox(const items::InventorySlot& slot) const override {
+        for (std::int32_t index : offered)
+            if (index == slot.index)
+                return true;
+        return false;
+    }
 };
 
 }  // namespace doubles

@@ -18,6 +18,11 @@ public:
     RecordingSkillWindow(CallLog log, std::string name) : log_(std::move(log)), name_(name) {}
     void Save() override { log_->push_back(name_ + ".Save"); }
     void Clear() override { log_->push_back(name_ + ".Clear"); }
+    std::size_t learnedSlots = 1;
+    std::size_t UpdateSkillOnScroll(const ZOR::Mobile::GameModels::SNativeID&) override {
+        log_->push_back(name_ + ".UpdateSkillOnScroll");
+        return learnedSlots;
+    }
 
 private:
     CallLog log_;

@@ -126,15 +126,35 @@ bool CanExchange(const InventorySlot& s1, const InventorySlot& s2) {
 bool InventoryObjectExtension::FindInsertableSlot(const InventoryObject& container,
                                                   const ZOR::Mobile::GameEntitiesDTM::Item& id,
                                                   std::int32_t amount, std::uint16_t maxPile) {
+    return InsertableSlot(container, id, amount, maxPile).has_value();
+}
+
+std::optional<std::size_t> InventoryObjectExtension::InsertableSlot(
+    const InventoryObject& container, const ZOR::Mobile::GameEntitiesDTM::Item& id,
+    std::int32_t amount, std::uint16_t maxPile) {
     const auto wanted = static_cast<std::uint16_t>(amount);
-    for (const InventorySlot& slot : container.GetSlots()) {
+    const auto& slots = container.GetSlots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const InventorySlot& slot = slots[i];
         if (!slot.item.IsValidItem())
-            return true;
+            return i;
         if (slot.item.mainId == id.mainId && slot.item.subId == id.subId && slot.amount < maxPile &&
             maxPile - slot.amount >= wanted)
-            return true;
+            return i;
     }
-    return false;
+    return std::nullopt;
+}
+
+InventorySlot::Item OwnedCopy(const InventorySlot::Item& item) {
+    if (!item.IsValidItem())
+        return InventorySlot::Item();
+    if (item.ItemInfo)
+        return InventorySlot::Item(
+            std::make_shared<ZOR::Mobile::GameModels::Item::ItemInfo>(*item.ItemInfo));
+    InventorySlot::Item copy(nullptr);
+    copy.mainId = item.mainId;
+    copy.subId = item.subId;
+    return copy;
 }
 
 // ---- container ----
@@ -159,17 +179,8 @@ void InventoryObject::Assign(const InventoryObject& source) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const InventorySlot& from = source.Container.Slots[i];
         InventorySlot& to = slots[i];
-        if (from.item.IsValidItem()) {
-            if (from.item.ItemInfo) {
-                // The copy owns its instance: a change of it never reaches the source.
-                to.item = Item(
-                    std::make_shared<ZOR::Mobile::GameModels::Item::ItemInfo>(*from.item.ItemInfo));
-            } else {
-                to.item = Item(nullptr);
-                to.item.mainId = from.item.mainId;
-                to.item.subId = from.item.subId;
-            }
-        }
+        if (from.item.IsValidItem())
+            to.item = OwnedCopy(from.item);
         to.amount = from.amount;
         to.index = from.index;
         to.referenceIndex = from.referenceIndex;

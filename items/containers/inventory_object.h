@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,11 +119,18 @@ public:
 // Applies the placement rule both ways.
 bool CanExchange(const InventorySlot& s1, const InventorySlot& s2);
 
+// A copy of slot content that owns its instance: a change of it never reaches the source.
+InventorySlot::Item OwnedCopy(const InventorySlot::Item& item);
+
 struct InventoryObjectExtension {
     // Whether `amount` of the item fits: an empty slot, or a stack of it with room for all.
     static bool FindInsertableSlot(const InventoryObject& container,
                                    const ZOR::Mobile::GameEntitiesDTM::Item& id,
                                    std::int32_t amount, std::uint16_t maxPile);
+    // The first slot, in slot order, where it fits.
+    static std::optional<std::size_t> InsertableSlot(const InventoryObject& container,
+                                                     const ZOR::Mobile::GameEntitiesDTM::Item& id,
+                                                     std::int32_t amount, std::uint16_t maxPile);
 };
 
 }  // namespace items

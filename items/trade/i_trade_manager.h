@@ -17,8 +17,11 @@ public:
     virtual InventoryObject* tradeBox() = 0;
     virtual void SetLock() = 0;
     virtual void ReSetLock() = 0;
-    virtual void SetAgree() = 0;
+    // Agrees only when the side is locked and its agree block has run out; tells whether it did.
+    virtual bool SetAgree() = 0;
     virtual void ReSetAgree() = 0;
+    // The player id of this side; 0xFFFF while no trade is open.
+    virtual std::uint16_t GetTarget() const = 0;
 };
 
 // The trade window as the handlers, the item panels and the HUD see it.
@@ -32,7 +35,7 @@ public:
     virtual void BlockAgree() = 0;
     virtual ITradeSide& myTrade() = 0;
     virtual ITradeSide& targetTrade() = 0;
-    // Tells the server the trade is off and empties the trade containers.
+    // Tells the server the trade is off, open trade or not.
     virtual void CancelTrade() = 0;
     // The agree countdowns, once per physics step.
     virtual void FrameMove(float elapsed) = 0;

@@ -16,6 +16,7 @@
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "ui/hud/trade_locker_upgrade_layout.h"
 #include "world/maps/map_condition_component.h"
 
 namespace ui {
@@ -259,6 +260,7 @@ UIHUDFunctions& BuildHud(RectTransform& canvas) {
     hub->questDetails = BuildQuestDetails("QuestDetails", questRoot);
     hub->questDetailView = BuildQuestDetails("QuestDetailView", questRoot);
 
+    BuildTradeLockerUpgradeWindows(*hub, root);
     root.gameObject().SetActive(true);
     return *hub;
 }

@@ -24,9 +24,8 @@
 #include "models/helpers/item_helper.h"
 #include "protocol/messages/message_texts.h"
 #include "protocol/messages/messages.h"
-#include "ui/chat/i_head_chat_display.h"
+#include "ui/chat/system_line.h"
 #include "ui/dialog/generic_dialog_box.h"
-#include "ui/hud/i_hud_hub.h"
 #include "ui/hud/i_hud_item_panels.h"
 #include "ui/looks/i_player_equipment_client.h"
 #include "ui/options/game_option.h"
@@ -34,6 +33,7 @@
 #include "world/drops/ground_drop.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/resources_manager.h"
+#include "world/registry/unit_position.h"
 
 namespace world {
 
@@ -48,12 +48,10 @@ namespace Texts = ZOR::Mobile::Server::Shared::MessageTexts;
 
 namespace {
 
-constexpr std::uint16_t NoBubble = 0xFFFF;
 constexpr float TradeDistance = 50.0f;
 
 void ChatLine(const std::string& line, std::string_view colour) {
-    if (ui::IHeadChatDisplay* chat = ui::IHeadChatDisplay::Instance.get())
-        chat->ChatDisplay(NoBubble, "", line, colour);
+    ui::SystemLine(line, colour);
 }
 
 void ChatLine(const Texts::ColouredLine& line) {
@@ -62,9 +60,7 @@ void ChatLine(const Texts::ColouredLine& line) {
 
 // The upgrade window's lines go to the chat log and the feedback line.
 void UpgradeLine(const Texts::ColouredLine& line) {
-    ChatLine(line);
-    if (ui::IHudHub* hub = ui::IHudHub::Instance.get())
-        hub->MessageFeedback(std::string(line.Text), line.Colour);
+    ui::SystemLineAndFeedback(std::string(line.Text), line.Colour);
 }
 
 void PlaySound(std::string ZOR::Mobile::GameModels::DefaultCharsetObject::*clip) {
@@ -166,11 +162,17 @@ void SetStorageMoney(std::int64_t money) {
         locker->SetStorageMoney(money);
 }
 
-items::ITradeSide* SideOf(PlayerHandler& h, std::uint16_t clientId) {
+// The own side, or the partner's side when the id is the partner's; any other id is logged.
+items::ITradeSide* SideOf(PlayerHandler& h, std::uint16_t clientId, std::string_view message) {
     items::ITradeManager* trade = items::ITradeManager::Instance.get();
     if (!trade)
         return nullptr;
-    return clientId == h.clientId ? &trade->myTrade() : &trade->targetTrade();
+    if (clientId == h.clientId)
+        return &trade->myTrade();
+    if (clientId == trade->targetTrade().GetTarget())
+        return &trade->targetTrade();
+    engine::Log::Warning("{}: player {} is not the trade partner; ignored.", message, clientId);
+    return nullptr;
 }
 
 void BlockAgree() {
@@ -183,12 +185,6 @@ void AnswerTrade(std::uint16_t masterId, TradeAnswerEnum answer) {
     request.MasterId = masterId;
     request.AnswerEnum = answer;
     items::SendRequest(request);
-}
-
-engine::Vector3 PositionOf(const Unit& unit) {
-    if (const auto* actor = unit.GetComponent<IActor>())
-        return actor->GetPosition();
-    return unit.transform().position();
 }
 
 void Invited(PlayerHandler& h, const PlayerTradeTargetResponse& m) {
@@ -244,7 +240,7 @@ void Answered(PlayerHandler& h, const PlayerTradeFeedBackResponse& m) {
 }
 
 void TradeItem(PlayerHandler& h, const PlayerTradeItemRegistrationTargetResponse& m) {
-    items::ITradeSide* side = SideOf(h, m.ClientId);
+    items::ITradeSide* side = SideOf(h, m.ClientId, "PlayerTradeItemRegistrationTargetResponse");
     if (!side || !m.ItemSlot)
         return;
     items::InventoryObject* box = side->tradeBox();
@@ -434,7 +430,7 @@ void InstallTradeRoutes(PlayerHandler& h) {
             hub->HideTradeAndInventory();
     });
     routes.Set<PlayerTradeMoneyTargetResponse>([&h](const PlayerTradeMoneyTargetResponse& m) {
-        if (items::ITradeSide* side = SideOf(h, m.ClientId)) {
+        if (items::ITradeSide* side = SideOf(h, m.ClientId, "PlayerTradeMoneyTargetResponse")) {
             side->SetMoney(m.Money);
             BlockAgree();
         }
@@ -442,7 +438,7 @@ void InstallTradeRoutes(PlayerHandler& h) {
     routes.Set<PlayerTradeItemRegistrationTargetResponse>(
         [&h](const PlayerTradeItemRegistrationTargetResponse& m) { TradeItem(h, m); });
     routes.Set<PlayerTradeLockTargetResponse>([&h](const PlayerTradeLockTargetResponse& m) {
-        items::ITradeSide* side = SideOf(h, m.ClientId);
+        items::ITradeSide* side = SideOf(h, m.ClientId, "PlayerTradeLockTargetResponse");
         if (!side)
             return;
         if (m.LockEnum == TradeLockFeedBackEnum::EMTRADE_LOCK_OK)
@@ -455,7 +451,7 @@ void InstallTradeRoutes(PlayerHandler& h) {
             ChatLine(Texts::TradeAgreeTime);
             return;
         }
-        items::ITradeSide* side = SideOf(h, m.ClientId);
+        items::ITradeSide* side = SideOf(h, m.ClientId, "PlayerTradeAgreeTargetResponse");
         if (!side)
             return;
         if (m.AgreeEnum == TradeAgreeFeedBackEnum::EMTRADE_AGREE_CANCEL)

@@ -23,7 +23,7 @@ public:
               Keep<PlayerRequireInventoryItemSplitRequest>(message) ||
               Keep<PlayerRequireFieldToInventoryRequest>(message) ||
               Keep<PlayerTradeTargetAnswerRequest>(message) ||
-              Keep<PlayerTradeCancelRequest>(message)))
+              Keep<PlayerTradeCancelRequest>(message) || KeepTradeLockerUpgrade(message)))
             sent.push_back(nullptr);
     }
 
@@ -33,7 +33,26 @@ public:
         return sent.size() == 1 ? dynamic_cast<const M*>(sent.front().get()) : nullptr;
     }
 
+    // The request sent at a position, as its type; none for another type or position.
+    template <class M>
+    const M* At(std::size_t position) const {
+        return position < sent.size() ? dynamic_cast<const M*>(sent[position].get()) : nullptr;
+    }
+
 private:
+    bool KeepTradeLockerUpgrade(const IMessageData& message) {
+        using namespace ZOR::Mobile::Server::Shared::Models::Requests;
+        return Keep<PlayerTradeRequest>(message) || Keep<PlayerTradeLockRequest>(message) ||
+               Keep<PlayerTradeAgreeRequest>(message) || Keep<PlayerTradeMoneyRequest>(message) ||
+               Keep<PlayerTradeItemRegisterRequest>(message) ||
+               Keep<PlayerTradeItemRemoveRequest>(message) ||
+               Keep<PlayerRequireGetStorageRequest>(message) ||
+               Keep<PlayerRequireStorageSaveMoneyRequest>(message) ||
+               Keep<PlayerRequireStorageDrawMoneyRequest>(message) ||
+               Keep<PlayerGrindingRegisterItemRequest>(message) ||
+               Keep<PlayerGrindingRequest>(message) || Keep<PlayerGrindingCancelRequest>(message);
+    }
+
     template <class M>
     bool Keep(const IMessageData& message) {
         const auto* typed = dynamic_cast<const M*>(&message);

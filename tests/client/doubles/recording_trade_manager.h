@@ -21,8 +21,13 @@ public:
     items::InventoryObject* tradeBox() override { return box.get(); }
     void SetLock() override { calls_.push_back(name_ + ".SetLock"); }
     void ReSetLock() override { calls_.push_back(name_ + ".ReSetLock"); }
-    void SetAgree() override { calls_.push_back(name_ + ".SetAgree"); }
+    bool SetAgree() override {
+        calls_.push_back(name_ + ".SetAgree");
+        return true;
+    }
     void ReSetAgree() override { calls_.push_back(name_ + ".ReSetAgree"); }
+    std::uint16_t target = 0xFFFF;
+    std::uint16_t GetTarget() const override { return target; }
 
 private:
     std::vector<std::string>& calls_;

@@ -58,7 +58,6 @@ protected:
         chat = services->AddComponent<doubles::RecordingChatSend>();
         ui::IChatSend::Instance.Set(chat);
         tradeManager = services->AddComponent<doubles::RecordingTradeManager>();
-        items::ITradeManager::Instance.Set(tradeManager);
         playerItems = services->AddComponent<doubles::RecordingPlayerItems>();
         items::IPlayerItems::Instance.Set(playerItems);
         popUps = services->AddComponent<doubles::RecordingPopUpDamage>();
@@ -71,6 +70,8 @@ protected:
         canvas.gameObject().AddComponent<engine::Canvas>();
         canvas.gameObject().AddComponent<ui::UISceneGameplay>();
         hub = &ui::BuildHud(canvas);
+        // In place of the HUD's own trade window.
+        items::ITradeManager::Instance.Set(tradeManager);
         hub->pingAddress = "192.0.2.1";
         hub->localTime = [] {
             std::tm t{};

@@ -184,6 +184,7 @@ protected:
         AddOwn({0, 0, 0});
         partner = AddAvatar(9, {0, 0, 50});
         handler->GetPlayer(9)->charName = "<b>Bob</b>";
+        trade->theirs.target = 9;
     }
     ui::GenericDialogBox* dialog = nullptr;
     engine::testing::UiDriver driver{stepper};
@@ -298,6 +299,25 @@ TEST_F(TradeConversation, OffersLocksAgreementsAndTheEnd) {
                            Line("Please try to confirm the trade again later.", "DISABLE"),
                            Line("Trade successfully! with '&lt;i>Bob&lt;/i>'", "PALEGREEN")}));
     EXPECT_EQ(panels->calls, std::vector<std::string>{"CloseTradeWindow"});
+}
+
+TEST_F(TradeConversation, ASideMessageAboutNeitherPlayerIsIgnored) {
+    PlayerTradeMoneyTargetResponse gold;
+    gold.ClientId = 10;
+    gold.Money = 50;
+    PlayerTradeLockTargetResponse lock;
+    lock.ClientId = 10;
+    lock.LockEnum = TradeLockFeedBackEnum::EMTRADE_LOCK_OK;
+    PlayerTradeAgreeTargetResponse agree;
+    agree.ClientId = 10;
+    agree.AgreeEnum = TradeAgreeFeedBackEnum::EMTRADE_AGREE_OK;
+    PlayerTradeItemRegistrationTargetResponse item;
+    item.ClientId = 10;
+    item.ItemSlot = Slot(1, Potion, 2);
+    Feed(gold, lock, agree, item);
+    EXPECT_TRUE(trade->calls.empty());
+    EXPECT_FALSE(trade->theirs.box->GetSlots()[1].item.IsValidItem());
+    EXPECT_EQ(log.Count("is not the trade partner"), 4u);
 }
 
 TEST_F(TradeConversation, ACancelOfUnknownReasonStillEndsTheTrade) {

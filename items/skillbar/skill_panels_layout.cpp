@@ -24,6 +24,7 @@ using engine::RectTransform;
 
 constexpr int BarSlots = 24;
 constexpr int BarColumns = 12;
+constexpr int HotkeyColumns = 6;
 
 RectTransform& Box(const std::string& name, RectTransform& parent, engine::Vector2 position,
                    engine::Vector2 size) {
@@ -170,15 +171,16 @@ void BuildSkillPanels(RectTransform& hud,
         if (engine::Canvas* c = window.get())
             c->SetEnabled(false);
     });
-    MakeButton("Skills", hud, {-500, -300}, [window] {
+    MakeButton("Skills", hud, {-800, -150}, [window] {
         if (engine::Canvas* c = window.get())
             c->SetEnabled(!c->enabled());
     });
 
-    auto& hotkeys = Box("SkillHotkeys", hud, {0, -280}, {850, 140});
+    // Right of the centre, clear of the HUD's other buttons and the chat section.
+    auto& hotkeys = Box("SkillHotkeys", hud, {490, -20}, {390, 260});
     for (int i = 0; i < BarSlots; ++i) {
-        const float x = -385.0f + 70.0f * static_cast<float>(i % BarColumns);
-        const float y = 35.0f - 70.0f * static_cast<float>(i / BarColumns);
+        const float x = -162.5f + 65.0f * static_cast<float>(i % HotkeyColumns);
+        const float y = 97.5f - 65.0f * static_cast<float>(i / HotkeyColumns);
         auto& button = HotkeyView("Hotkey" + std::to_string(i), hotkeys, {x, y}, {60, 60});
         bar.outerSlots.emplace_back(&button);
         hotkeyButtons.emplace_back(&button);

@@ -173,6 +173,36 @@ TEST_F(SkillPanels, PressingABarViewEmptiesItSoNoDragCarriesIt) {
     EXPECT_EQ(Caption(BarView(1))->color, engine::Color::white());
 }
 
+TEST_F(SkillPanels, ABarSkillDraggedOffEverySkillPanelLeavesTheBar) {
+    // A drag cannot start on the bar by touch (the press empties the slot), so the end of one
+    // is sent as the event system would.
+    B(2).UpdateSlot(MakeSkill(0, 1));
+    items::SkillMouseData::interfaceMouseIsOverSkill.reset();
+    staticPanel->OnDragEnd(driver.Get(BarView(2)));
+    EXPECT_TRUE(B(2).IsEmpty());
+    // Over a panel but no slot: nothing changes.
+    B(2).UpdateSlot(MakeSkill(0, 1));
+    staticPanel->OnEnterInterface();
+    items::SkillMouseData::slotHoveredOver.reset();
+    staticPanel->OnDragEnd(driver.Get(BarView(2)));
+    EXPECT_EQ(Id(B(2)), "0/1");
+}
+
+TEST_F(SkillPanels, AViewWithoutAPointerTriggerGetsNoHandlersAndAWarning) {
+    const engine::ObjectTemplate bare("Bare", [](engine::GameObject& go) {
+        engine::RectTransform::Of(go).SetSizeDelta({80, 80});
+    });
+    auto& root = engine::RectTransform::Create("OtherWindow");
+    root.gameObject().SetActive(false);
+    auto* panel = root.gameObject().AddComponent<items::DynamicInterfaceSkill>();
+    panel->skillWindow = window;
+    panel->slotPrefab = &bare;
+    panel->dexParent = engine::Ref<engine::Transform>(&root.transform());
+    root.gameObject().SetActive(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no EventTrigger"));
+    EXPECT_EQ(panel->slotsOnInterface.size(), 2u);
+}
+
 TEST_F(SkillPanels, ATapOnAHudButtonHandsItsSlotToTheCaster) {
     auto* body = engine::GameObject::Create("player1");
     world::SkillData* skills = AddCaster(*body);

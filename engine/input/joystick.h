@@ -30,6 +30,8 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnDisable() override;
+    // Knob back to the centre, axes to 0.
+    void ResetToCenter() { Release(); }
 
 private:
     void Release();

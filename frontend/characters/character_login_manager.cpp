@@ -1,13 +1,12 @@
 #include "frontend/characters/character_login_manager.h"
 
-#include <regex>
-
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
 #include "frontend/account/authentication.h"
 #include "frontend/characters/character_selection_data.h"
 #include "frontend/characters/character_selection_instance.h"
+#include "frontend/data/character_files.h"
 #include "frontend/data/game_data_manager.h"
 #include "items/containers/instance_container.h"
 #include "protocol/messages/requests/world_requests.h"
@@ -21,11 +20,6 @@ constexpr const char* InvalidCharacterText = "Invalid Character Select";
 
 frontend::CharacterSelectionInstance* Hub() {
     return frontend::CharacterSelectionInstance::instance.get();
-}
-
-bool FolderNameOk(const std::string& id) {
-    static const std::regex allowed("[A-Za-z0-9_-]+");
-    return std::regex_match(id, allowed);
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void CharacterLoginManager::StartGame() {
 bool CharacterLoginManager::CreateParam() {
     auto* data = frontend::GameDataManager::instance.get();
     const std::string id = data ? data->SelectData().m_id : std::string();
-    if (!FolderNameOk(id)) {
+    if (!frontend::IsFolderName(id)) {
         engine::Log::Error("Character id '{}' cannot name a folder; not entering.", id);
         return false;
     }

@@ -29,6 +29,7 @@
 #include "items/containers/instance_container.h"
 #include "items/panels/gui_texts_asset.h"
 #include "items/panels/gui_xml.h"
+#include "items/skillbar/skill_window_object.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
 #include "ui/chat/macro_chat_data_list.h"
@@ -140,6 +141,8 @@ void BuildInit() {
     holder->inventoryVend = layout->Make("inventoryVend");
     holder->locker = layout->Make("locker");
     holder->itemUpgrade = layout->Make("itemUpgrade");
+    holder->skill = items::MakeSkillContainer(*layout, "skill");
+    holder->skillHotkey = items::MakeSkillContainer(*layout, "skillHotkey");
     holder->quest = std::make_shared<ui::QuestHolderObject>();
     holder->macroChatDataList = LoadOrDefault(&ui::MacroChatDataList::FromAsset, "Chat macros");
 

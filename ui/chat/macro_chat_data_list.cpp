@@ -1,27 +1,14 @@
 #include "ui/chat/macro_chat_data_list.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
-#include "frontend/data/game_data_manager.h"
+#include "frontend/data/character_files.h"
 #include "models/assets/json_asset_loader.h"
 #include "ui/chat/chat_macro_file.h"
 
 namespace ui {
-
-namespace {
-
-bool IsFolderName(const std::string& id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '-';
-    });
-}
-
-}  // namespace
 
 std::shared_ptr<MacroChatDataList> MacroChatDataList::FromAsset() {
     const auto texts = ZOR::Mobile::GameModels::JsonAssetLoader::Load<ChatMacroStartingTexts>(
@@ -37,13 +24,7 @@ std::shared_ptr<MacroChatDataList> MacroChatDataList::FromAsset() {
 }
 
 std::optional<std::string> MacroChatDataList::FilePath() {
-    frontend::GameDataManager* data = frontend::GameDataManager::instance.get();
-    const std::string id = data ? data->SelectData().m_id : std::string();
-    if (!IsFolderName(id)) {
-        engine::Log::Warning("Chat macros: refused the character id as a folder name.");
-        return std::nullopt;
-    }
-    return engine::Application::persistentDataPath() + "/" + id + "/" + FileName;
+    return frontend::CharacterFilePath(FileName, "Chat macros");
 }
 
 void MacroChatDataList::Load() {
@@ -76,10 +57,7 @@ void MacroChatDataList::Save() {
     for (const auto& entry : chatMacro)
         texts.push_back(entry ? entry->buttonText : std::string());
     try {
-        const std::string folder = engine::Path::GetDirectoryName(*path);
-        if (!engine::Directory::Exists(folder))
-            engine::Directory::CreateDirectory(folder);
-        engine::File::WriteAllBytes(*path, chat_macro_file::Write(texts));
+        frontend::WriteCharacterFile(*path, chat_macro_file::Write(texts));
     } catch (const std::exception& e) {
         engine::Log::Error("Chat macros: {}", e.what());
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "items/skillbar/skill_panels_layout.h"
 #include "ui/dialog/dialog_layout.h"
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
@@ -259,6 +260,7 @@ UIHUDFunctions& BuildHud(RectTransform& canvas) {
     questRoot.gameObject().AddComponent<QuestData>();
     hub->questDetails = BuildQuestDetails("QuestDetails", questRoot);
     hub->questDetailView = BuildQuestDetails("QuestDetailView", questRoot);
+    items::BuildSkillPanels(root, hub->skillHotkey);
 
     BuildTradeLockerUpgradeWindows(*hub, root);
     root.gameObject().SetActive(true);

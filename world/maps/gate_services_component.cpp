@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "items/containers/instance_container.h"
 #include "items/panels/gui_xml.h"
+#include "items/skillbar/skill_window_object.h"
 #include "models/definitions/item_scpt_table.h"
 #include "models/definitions/skill_scrpt_table.h"
 #include "net/client.h"
@@ -57,8 +58,11 @@ bool GateServices::InventoryHolds(const ZOR::Mobile::GameModels::SNativeID& item
     return false;
 }
 
-bool GateServices::SkillWindowHolds(const ZOR::Mobile::GameModels::SNativeID&) const {
-    return false;
+bool GateServices::SkillWindowHolds(const ZOR::Mobile::GameModels::SNativeID& skill) const {
+    auto* holder = items::InstanceContainer::instance.get();
+    const auto* window =
+        holder ? dynamic_cast<const items::SkillWindowObject*>(holder->skill.get()) : nullptr;
+    return window && window->Container.ContainsSkill(skill.MainId, skill.SubId);
 }
 
 std::optional<std::string> GateServices::ItemName(

@@ -16,6 +16,7 @@
 #include "ui/hud/i_hud_hub.h"
 #include "world/actors/i_avatar.h"
 #include "world/actors/i_crow_actor.h"
+#include "world/player/drag_aim.h"
 #include "world/player/enemy_target_checker.h"
 #include "world/player/player_controller.h"
 #include "world/player/player_enemy_clicker.h"
@@ -241,11 +242,7 @@ void PlayerFollowToAttack::FixedUpdate() {
 // ---- drag aiming ----
 
 bool PlayerFollowToAttack::AimingTouch(engine::Vector2& position) const {
-    const int index = joystickActive ? 1 : 0;
-    if (engine::Input::touchCount() <= index)
-        return false;
-    position = engine::Input::GetTouch(index).position;
-    return true;
+    return world::AimingTouch(joystickActive, position);
 }
 
 void PlayerFollowToAttack::OnAtkDragTargetStart() {
@@ -258,16 +255,10 @@ void PlayerFollowToAttack::OnAtkDragTargetStart() {
         engine::Object::Destroy(old);
     PlayerController* player = Player();
     const engine::Vector3 at = player ? player->GetPosition() : transform().position();
-    engine::GameObject* indicator = engine::Object::Instantiate(
-        *attackIndicatorTemplate, at, engine::Quaternion::identity(), transform().parent());
-    attackIndicator = engine::Ref<engine::GameObject>(indicator);
-    if (engine::Transform* circle = indicator->transform().GetChild(0)) {
-        if (auto* ground = circle->gameObject().GetComponent<engine::CircleIndicator>()) {
-            ground->SetRadius(60);
-            ground->Refresh();
-            maxDragDistance = ground->radius();
-        }
-    }
+    float radius = 60;
+    attackIndicator = engine::Ref<engine::GameObject>(
+        CreateAimIndicator(*attackIndicatorTemplate, at, transform().parent(), radius));
+    maxDragDistance = radius;
     initialClickPosition = {touch.x, touch.y, 0};
 }
 
@@ -277,24 +268,9 @@ void PlayerFollowToAttack::OnAtkTargetDrag() {
     if (!isTargetingEnabled || !AimingTouch(touch) || !indicator)
         return;
     const engine::Vector3 delta = engine::Vector3{touch.x, touch.y, 0} - initialClickPosition;
-    const float length = std::min(delta.magnitude() * indicatorSensitivity, maxDragDistance);
-    engine::Vector3 right = engine::Vector3::right();
-    engine::Vector3 forward = engine::Vector3::forward();
-    if (engine::Camera* camera = engine::Camera::main()) {
-        right = camera->transform().right();
-        forward = camera->transform().forward();
-    }
-    forward.y = 0;
-    forward = forward.normalized();
-    engine::Vector3 direction = right * delta.x + forward * delta.y;
-    direction = direction.magnitude() > 0.00001f ? direction.normalized() : engine::Vector3{};
     PlayerController* player = Player();
     const engine::Vector3 origin = player ? player->GetPosition() : transform().position();
-    engine::Vector3 point = origin + direction * length;
-    if (engine::Vector3::Distance(point, origin) > maxDragDistance)
-        point = origin + (point - origin).normalized() * maxDragDistance;
-    if (engine::Transform* marker = indicator->transform().GetChild(1))
-        marker->SetPosition(point);
+    DragAimPoint(origin, delta, indicatorSensitivity, maxDragDistance, indicator);
 }
 
 void PlayerFollowToAttack::OnAtkDragTargetEnd() {
@@ -302,12 +278,7 @@ void PlayerFollowToAttack::OnAtkDragTargetEnd() {
     engine::GameObject* indicator = attackIndicator.get();
     if (!isTargetingEnabled || !AimingTouch(touch) || !indicator)
         return;
-    EnemyTargetChecker* checker = nullptr;
-    if (engine::Transform* marker = indicator->transform().GetChild(1))
-        checker = marker->gameObject().GetComponent<EnemyTargetChecker>();
-    if (!checker)
-        checker = indicator->GetComponentInChildren<EnemyTargetChecker>();
-    if (checker) {
+    if (EnemyTargetChecker* checker = AimChecker(*indicator)) {
         if (engine::GameObject* chosen = checker->enemyTarget.get()) {
             crowType = CrowType::CROWMOB;
             if (PlayerEnemyClicker* clicker = Clicker())

@@ -13,13 +13,11 @@
 #include "models/definitions/skill_object.h"
 #include "models/shared/s_native_id.h"
 #include "models/shared/target_info.h"
+#include "world/player/player_attack_skill_action_enum.h"
 #include "world/skills/i_skill_caster.h"
 #include "world/skills/i_skill_hotkeys.h"
 
 namespace world {
-
-// Result of a cast attempt.
-enum class PlayerAttackSkillActionEnum : std::uint8_t { OK = 0, MOVE = 1, INVALID = 2 };
 
 // One candidate of target selection.
 struct TargetDistance {

@@ -29,6 +29,13 @@ TEST(GameplayInterface, AMapWithoutOneGetsExactlyOne) {
     EXPECT_EQ(ui::IHudHub::Instance.get(), ui::UIHUDFunctions::Instance.get());
     EXPECT_TRUE(ui::GenericDialogBox::Instance);
     EXPECT_NE(driver.Find("UIGameplay(Clone)/HUD/Exit"), nullptr);
+    // The skill window and the 24 hot-key buttons, which are the hub's.
+    EXPECT_FALSE(driver.IsShown("UIGameplay(Clone)/HUD/SkillWindow"));
+    driver.Tap("UIGameplay(Clone)/HUD/Skills");
+    EXPECT_TRUE(driver.IsShown("UIGameplay(Clone)/HUD/SkillWindow/SkillBar/Slot23"));
+    ASSERT_EQ(ui::UIHUDFunctions::Instance->skillHotkey.size(), 24u);
+    EXPECT_EQ(ui::UIHUDFunctions::Instance->skillHotkey[23].get(),
+              driver.Find("UIGameplay(Clone)/HUD/SkillHotkeys/Hotkey23"));
 
     engine::GameObject::Create("Map2")->AddComponent<world::MapCondition>();
     stepper.Step();

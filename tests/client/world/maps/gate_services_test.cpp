@@ -12,6 +12,7 @@
 #include "items/containers/instance_container.h"
 #include "items/containers/inventory_object.h"
 #include "items/panels/gui_xml.h"
+#include "items/skillbar/skill_window_object.h"
 #include "tests/client/doubles/recording_actors.h"
 #include "ui/dialog/dialog_layout.h"
 #include "ui/dialog/generic_dialog_box.h"
@@ -68,6 +69,14 @@ TEST_F(GateServicesTest, TheGateChecksReadTheHudTheInventoryAndTheMessageTexts) 
     EXPECT_TRUE(gates->InventoryHolds(key));
     EXPECT_FALSE(gates->InventoryHolds(SNativeID{7, 2}));
     EXPECT_FALSE(gates->SkillWindowHolds(key));
+    auto window = std::make_shared<items::SkillWindowObject>();
+    holder->skill = window;
+    EXPECT_FALSE(gates->SkillWindowHolds(key));
+    auto skill = std::make_shared<ZOR::Mobile::GameEntitiesDTM::Skill>();
+    skill->mainId = 7;
+    skill->subId = 1;
+    window->GetSlots()[5]->UpdateSlot(skill);
+    EXPECT_TRUE(gates->SkillWindowHolds(key));
 }
 
 TEST_F(GateServicesTest, TheMoveDialogIsTheOneButtonFormAndItsButtonMoves) {

@@ -16,6 +16,7 @@
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "ui/minimap/minimap_layout.h"
 #include "world/maps/map_condition_component.h"
 
 namespace ui {
@@ -271,6 +272,7 @@ void RegisterGameplayInterface() {
             root.AddComponent<UISceneGameplay>();
             BuildHud(canvas);
             BuildDialog(canvas);
+            BuildMinimap(canvas);
         }));
     world::MapCondition::SetGameplayInterfaceProbe(
         [] { return static_cast<bool>(UISceneGameplay::instance); });

@@ -135,25 +135,18 @@ void PlayerEquipment::OnEquipItem(Slot& slot) {
 }
 
 void PlayerEquipment::PieceRemover(PieceKind piece, bool shown) {
-    BaseBody* body = Body();
-    if (!body)
-        return;
-    switch (piece) {
-        case PieceKind::PieceUpperBody:
-            ShowPart(body->charArmor.get(), shown);
-            break;
-        case PieceKind::PieceLowerBody:
-            ShowPart(body->charPants.get(), shown);
-            break;
-        case PieceKind::PieceGlove:
-            ShowPart(body->charGloves.get(), shown);
-            break;
-        case PieceKind::PieceFoot:
-            ShowPart(body->charBoots.get(), shown);
-            break;
-        default:
-            break;
-    }
+    // The piece kinds that cover a part stand for the part's wear position.
+    WearPositionEnum covered = WearPositionEnum::Nothing;
+    if (piece == PieceKind::PieceUpperBody)
+        covered = WearPositionEnum::UpperBody;
+    else if (piece == PieceKind::PieceLowerBody)
+        covered = WearPositionEnum::LowerBody;
+    else if (piece == PieceKind::PieceGlove)
+        covered = WearPositionEnum::Hand;
+    else if (piece == PieceKind::PieceFoot)
+        covered = WearPositionEnum::Foot;
+    if (BaseBody* body = Body())
+        ShowPart(body->PartAt(covered), shown);
 }
 
 BaseBody* PlayerEquipment::Body() const {

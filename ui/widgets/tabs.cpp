@@ -23,6 +23,19 @@ void BindTabs(Tabs& tabs) {
     }
 }
 
+// Button i shows the selected picture and its page; the others the unselected one and hide.
+template <class Page, class Show>
+void SwitchTabs(const std::vector<engine::Ref<engine::Button>>& buttons,
+                const std::vector<engine::Ref<Page>>& pages, std::size_t index,
+                const std::string& selected, const std::string& unselected, Show show) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const bool chosen = i == index;
+        ShowSprite(buttons[i], chosen ? selected : unselected);
+        if (Page* page = i < pages.size() ? pages[i].get() : nullptr)
+            show(*page, chosen);
+    }
+}
+
 }  // namespace
 
 void UIMultibleTabsGO::Start() {
@@ -30,12 +43,8 @@ void UIMultibleTabsGO::Start() {
 }
 
 void UIMultibleTabsGO::SelectTab(std::size_t index) {
-    for (std::size_t i = 0; i < tabsButtons.size(); ++i) {
-        const bool chosen = i == index;
-        ShowSprite(tabsButtons[i], chosen ? selectedSprite : unselectedSprite);
-        if (engine::GameObject* page = i < tabsObjects.size() ? tabsObjects[i].get() : nullptr)
-            page->SetActive(chosen);
-    }
+    SwitchTabs(tabsButtons, tabsObjects, index, selectedSprite, unselectedSprite,
+               [](engine::GameObject& page, bool shown) { page.SetActive(shown); });
 }
 
 void UIMultipleTabs::Start() {
@@ -43,12 +52,8 @@ void UIMultipleTabs::Start() {
 }
 
 void UIMultipleTabs::SelectTab(std::size_t index) {
-    for (std::size_t i = 0; i < tabsButtons.size(); ++i) {
-        const bool chosen = i == index;
-        ShowSprite(tabsButtons[i], chosen ? selectedSprite : unselectedSprite);
-        if (engine::Canvas* c = i < tabsCanvases.size() ? tabsCanvases[i].get() : nullptr)
-            c->SetEnabled(chosen);
-    }
+    SwitchTabs(tabsButtons, tabsCanvases, index, selectedSprite, unselectedSprite,
+               [](engine::Canvas& page, bool shown) { page.SetEnabled(shown); });
     for (std::size_t i = 0; i < textArray.size(); ++i)
         if (engine::Label* label = textArray[i].get())
             label->color = i == index ? selectedTextColor : unselectedTextColor;

@@ -151,7 +151,7 @@ TEST_F(Avatar, AnUnknownBoneSkipsThatPieceOnly) {
 TEST_F(Avatar, TheHideSetLookReplacesBodyPiecesButNotTheWeapon) {
     HideCharacterSet();
     ui::PlayerEquipmentClient& look = Dressed(CharacterClassEnum::ArcherFemale);
-    auto plainLook = [this](const char* male, const char* female) {
+    auto plainLook = [](const char* male, const char* female) {
         auto set = std::make_shared<ui::HideSetObject>();
         set->characterDisplayMale = male;
         set->characterDisplayFemale = female;

@@ -5,6 +5,7 @@
 #include "frontend/characters/char_creation_cam_zoom.h"
 #include "frontend/data/game_data_manager.h"
 #include "ui/dialog/ui_text_control.h"
+#include "ui/looks/character_base_body.h"
 
 namespace frontend {
 
@@ -164,16 +165,7 @@ void CharacterCreatePanel::ChangeAllHairColors(engine::Color colour) {
 }
 
 void CharacterCreatePanel::ColourHair(engine::Renderer* renderer, engine::Color colour) {
-    engine::Transform* parent = renderer ? renderer->transform().parent() : nullptr;
-    if (!parent)
-        return;
-    for (std::size_t i = 0; i < parent->childCount(); ++i) {
-        auto* hair = parent->GetChild(i)->gameObject().GetComponent<engine::Renderer>();
-        if (!hair)
-            continue;
-        for (const auto& material : hair->materials())
-            material->SetColor(colour);
-    }
+    ui::BaseBody::ColourHairBeside(renderer, colour);
 }
 
 void CharacterCreatePanel::SetStyleButtons(bool interactable) {

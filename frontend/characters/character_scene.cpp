@@ -27,6 +27,7 @@
 #include "frontend/characters/rotate_player.h"
 #include "frontend/startup/scene_names.h"
 #include "ui/dialog/dialog_layout.h"
+#include "ui/looks/character_looks.h"
 #include "world/registry/player_handler.h"
 #include "world/scenes/map_scenes.h"
 
@@ -176,8 +177,10 @@ void BuildCharacterScene() {
         selection->_characterSpawnAreaFemale.emplace_back(&female->transform());
     }
     selection->characterTemplates = {
-        TemplateOr(CharacterTemplates::SelectMale, BarePreview("SelectMale", "m_player", 0)),
-        TemplateOr(CharacterTemplates::SelectFemale, BarePreview("SelectFemale", "w_player", 0))};
+        TemplateOr(CharacterTemplates::SelectMale,
+                   ui::WithPreviewLooks(BarePreview("SelectMale", "m_player", 0))),
+        TemplateOr(CharacterTemplates::SelectFemale,
+                   ui::WithPreviewLooks(BarePreview("SelectFemale", "w_player", 0)))};
     auto* createButton = PressButton("CreateButton", list, {-300, -380});
     auto* deleteButton = PressButton("DeleteButton", list, {0, -380});
     auto* startButton = PressButton("StartButton", list, {300, -380});

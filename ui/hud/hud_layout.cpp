@@ -18,6 +18,7 @@
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
 #include "ui/hud/trade_locker_upgrade_layout.h"
+#include "ui/minimap/minimap_layout.h"
 #include "world/maps/map_condition_component.h"
 
 namespace ui {
@@ -275,6 +276,7 @@ void RegisterGameplayInterface() {
             root.AddComponent<UISceneGameplay>();
             BuildHud(canvas);
             BuildDialog(canvas);
+            BuildMinimap(canvas);
         }));
     world::MapCondition::SetGameplayInterfaceProbe(
         [] { return static_cast<bool>(UISceneGameplay::instance); });

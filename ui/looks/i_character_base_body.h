@@ -2,7 +2,7 @@
 
 namespace ui {
 
-// The bare body of a selection preview until the looks issue brings `CharacterBaseBody`.
+// The bare body of a selection preview as the character screen drives it (`CharacterBaseBody`).
 class ICharacterBaseBody {
 public:
     virtual ~ICharacterBaseBody() = default;

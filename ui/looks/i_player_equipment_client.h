@@ -5,8 +5,8 @@
 
 namespace ui {
 
-// How another player's body is dressed, as the player drop-in sees it until the looks issue
-// brings the real component (found on the body template's object).
+// How another player's body is dressed, as the player drop-in and the slot messages see it
+// (`PlayerEquipmentClient`, found on the avatar's object).
 class IPlayerEquipmentClient {
 public:
     virtual ~IPlayerEquipmentClient() = default;

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-// How a selection preview is dressed, as the character screen sees it until the looks issue
-// brings the real component (found on the preview template's object).
+// How a selection preview is dressed, as the character screen sees it (`PlayerEquipmentSelect`,
+// found on the preview template's object).
 class IPlayerEquipmentSelect {
 public:
     virtual ~IPlayerEquipmentSelect() = default;

@@ -1,5 +1,6 @@
 #include "world/actors/actor_factory.h"
 
+#include "ui/looks/character_looks.h"
 #include "world/actors/enemy_ai_controller.h"
 #include "world/actors/player_controller_client.h"
 
@@ -10,7 +11,9 @@ ILocalPlayer* ActorFactory::AddPlayerController(engine::GameObject& object) {
 }
 
 IAvatar* ActorFactory::AddPlayerControllerClient(engine::GameObject& object) {
-    return object.AddComponent<PlayerControllerClient>();
+    auto* avatar = object.AddComponent<PlayerControllerClient>();
+    ui::AddCharacterLooks(object, false);
+    return avatar;
 }
 
 ICrowActor* ActorFactory::AddEnemyAiController(engine::GameObject& object) {

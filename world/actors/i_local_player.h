@@ -53,6 +53,8 @@ public:
     virtual ZOR::Mobile::GameModels::CharLogic& GetCharLogic() = 0;
     // None of waiting, dead or gate-out set, and the action below GLAT_FALLING.
     virtual bool IsValidBody() const = 0;
+    // Walks the player to a point along the navigation mesh; false when it does not go.
+    virtual bool OnManualMovement(engine::Vector3) { return false; }
     // Freshly dead: action GLAT_DIE with the EM_ACT_DIE bit still clear.
     virtual bool IsDie() const = 0;
     virtual void SetState(ZOR::Mobile::Enumerators::ActStateEnums bits) = 0;

@@ -144,7 +144,7 @@ public:
     bool HasWeapon() const;
 
     // Movement.
-    bool OnManualMovement(engine::Vector3 point);
+    bool OnManualMovement(engine::Vector3 point) override;
     void MovePlayerWithJoystick(float elapsed);
     void MovePlayerManually();
     void ToDie();

@@ -19,6 +19,7 @@
 #include "models/definitions/item_scpt_table.h"
 #include "net/client.h"
 #include "net/thread_manager.h"
+#include "ui/looks/character_looks.h"
 #include "world/actors/actor_factory.h"
 #include "world/drops/i_ground_drop.h"
 #include "world/drops/player_item_reaction.h"
@@ -418,6 +419,7 @@ void PlayerHandler::AddItemComponents(engine::GameObject& object) {
         object.AddComponent<items::PlayerEquipment>();
     if (!object.GetComponent<PlayerItemReaction>())
         object.AddComponent<PlayerItemReaction>();
+    ui::AddCharacterLooks(object, true);
 }
 
 void PlayerHandler::PlayerLoadInventoryData() {

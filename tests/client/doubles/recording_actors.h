@@ -121,6 +121,11 @@ public:
     }
     void ToggleRun() override { calls.push_back("ToggleRun"); }
     void TogglePeaceMode() override { calls.push_back("TogglePeaceMode"); }
+    bool walks = true;
+    bool OnManualMovement(engine::Vector3 p) override {
+        calls.push_back("OnManualMovement " + std::to_string(p.x) + " " + std::to_string(p.z));
+        return walks;
+    }
 };
 
 class RecordingAvatar : public RecordingActor<world::IAvatar> {

@@ -26,6 +26,7 @@
 #include "frontend/characters/logo_carousel.h"
 #include "frontend/characters/rotate_player.h"
 #include "frontend/startup/scene_names.h"
+#include "ui/chat/chat_layout.h"
 #include "ui/dialog/dialog_layout.h"
 #include "world/registry/player_handler.h"
 #include "world/scenes/map_scenes.h"
@@ -148,6 +149,7 @@ void BuildCharacterScene() {
     auto& root = RectTransform::Create(SceneNames::CharacterSelection);
     root.gameObject().AddComponent<engine::Canvas>();
     auto* screen = GameObject::Create("CharacterScreen");
+    ui::AddWordFilter(*screen);
 
     // Places and platforms of the previews.
     auto* areas = GameObject::Create("SpawnAreas");

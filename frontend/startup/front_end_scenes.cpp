@@ -33,6 +33,7 @@
 #include "net/thread_manager.h"
 #include "ui/chat/macro_chat_data_list.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/gameplay_panels.h"
 #include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
@@ -173,11 +174,6 @@ void BuildInit() {
     clientObject->AddComponent<net::ThreadManager>();
 }
 
-// A screen whose content comes with its own work: one root object named after it.
-void BuildScreen(const char* name) {
-    engine::GameObject::Create(name);
-}
-
 }  // namespace
 
 void RegisterFrontEndScenes() {
@@ -196,7 +192,7 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::CharacterSelection,
                                    [](engine::Scene) { BuildCharacterScene(); });
     engine::SceneManager::Register(SceneNames::Settings,
-                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
+                                   [](engine::Scene) { ui::BuildSettingsScene(); });
 }
 
 }  // namespace frontend

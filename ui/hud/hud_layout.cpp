@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "ui/dialog/dialog_layout.h"
+#include "ui/hud/gameplay_panels.h"
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
@@ -271,6 +272,7 @@ void RegisterGameplayInterface() {
             root.AddComponent<UISceneGameplay>();
             BuildHud(canvas);
             BuildDialog(canvas);
+            AddGameplayPanels(root);
         }));
     world::MapCondition::SetGameplayInterfaceProbe(
         [] { return static_cast<bool>(UISceneGameplay::instance); });

@@ -23,7 +23,6 @@
 #include "frontend/startup/scene_names.h"
 #include "items/containers/instance_container.h"
 #include "ui/dialog/dialog_layout.h"
-#include "ui/options/audio_layout.h"
 
 namespace frontend {
 
@@ -245,7 +244,6 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     auth->OnLoginSuccess.AddListener([login] { login->LoginSucess(); });
 
     ui::BuildDialog(root);
-    ui::BuildAudioManager(&root.transform());
 }
 
 void BuildSessionPrompt() {

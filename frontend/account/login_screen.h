@@ -20,7 +20,7 @@ struct LoginScreenAddresses {
 //                 ConnectButton, Channels/Channel1..3(Indicator, Text))}, one button and
 //                 panel per server-list entry,
 //   LoginBG, RegisterBG, MainScreen, WebLoader, InitialLoader,
-//   Gate/{Notice, DownloadButton, UpdateButton}, Dialog, PanelBlocker, AudioManager
+//   Gate/{Notice, DownloadButton, UpdateButton}, Dialog, PanelBlocker
 void BuildLoginScreen(const LoginScreenAddresses& addresses);
 
 // The warning scene, root "GameSessionPrompt" with "Description" and "Countdown".

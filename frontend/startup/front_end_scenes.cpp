@@ -37,6 +37,7 @@
 #include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "ui/options/audio_layout.h"
 #include "world/maps/gameplay_ui_holder.h"
 #include "world/maps/gate_services_component.h"
 
@@ -163,6 +164,7 @@ void BuildInit() {
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
     engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
     engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
+    ui::KeepAudioManager();
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");

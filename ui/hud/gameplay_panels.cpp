@@ -9,7 +9,6 @@
 #include "ui/hud/layout_kit.h"
 #include "ui/hud/target_panel_layout.h"
 #include "ui/hud/ui_hud_functions.h"
-#include "ui/options/audio_layout.h"
 #include "ui/options/options_layout.h"
 
 namespace ui {
@@ -30,7 +29,6 @@ void AddGameplayPanels(engine::GameObject& root) {
     hub->gameObject().AddComponent<HudItemPanels>();
     BuildTargetPanel(*hub);
     BuildChat(*hub);
-    BuildAudioManager(&root.transform());
 
     auto& canvas = engine::RectTransform::Of(root);
     GameOption& options = BuildOptionsPanel(canvas, false);

@@ -6,7 +6,7 @@ namespace ui {
 
 // The parts of the gameplay interface that the HUD's services stand on, added under its root
 // once the HUD is built: the hub's side for the item containers with the loot icon
-// "HUD/LootIcon", the target panel, the chat, the audio manager and the options panel
+// "HUD/LootIcon", the target panel, the chat and the options panel
 // ("Options", opened and closed by the HUD's "OptionsButton" and the panel's "Close").
 void AddGameplayPanels(engine::GameObject& root);
 

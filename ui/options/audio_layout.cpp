@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "models/assets/json_asset_loader.h"
 
@@ -16,6 +17,13 @@ namespace ui {
 namespace {
 
 constexpr const char* MixerPath = "Audio/Mixer";
+
+// Keeps its object once it wakes: a scene being built holds back its objects' wake, and an
+// object taken out of it before then would never wake.
+class KeptAcrossLoads : public engine::Component {
+public:
+    void Awake() override { engine::Object::DontDestroyOnLoad(&gameObject()); }
+};
 
 std::vector<Sound> Sounds(const std::vector<AudioList::Entry>& entries) {
     std::vector<Sound> out;
@@ -70,6 +78,14 @@ AudioManager& BuildAudioManager(engine::Transform* parent) {
     }
     object->SetActive(true);
     return *audio;
+}
+
+AudioManager& KeepAudioManager() {
+    if (AudioManager* kept = AudioManager::Instance())
+        return *kept;
+    AudioManager& audio = BuildAudioManager(nullptr);
+    audio.gameObject().AddComponent<KeptAcrossLoads>();
+    return audio;
 }
 
 }  // namespace ui

@@ -46,4 +46,9 @@ public:
 // lists of the data folder (a broken list is logged and leaves them empty).
 AudioManager& BuildAudioManager(engine::Transform* parent);
 
+// The one audio manager of the run, kept across scene loads, so music goes on from screen to
+// screen and map to map: built the first time, the same one afterwards (a restart reloads
+// the start-up scene).
+AudioManager& KeepAudioManager();
+
 }  // namespace ui

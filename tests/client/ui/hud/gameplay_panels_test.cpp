@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/ping.h"
 #include "engine/platform/preferences.h"
 #include "engine/testing/log_capture.h"
@@ -31,6 +32,7 @@
 #include "ui/hud/hud_layout.h"
 #include "ui/hud/i_hud_item_panels.h"
 #include "ui/hud/ui_hud_functions.h"
+#include "ui/options/audio_layout.h"
 #include "ui/options/audio_manager.h"
 #include "ui/options/game_option.h"
 #include "world/registry/player_handler.h"
@@ -42,8 +44,9 @@ namespace {
 using Strings = std::vector<std::string>;
 using ChatType = ui::ButtonActivator::ChatType;
 
-// The gameplay interface as a map instantiates it, over the shipped data: its chat, options
-// and audio manager, with the own player registered and the chat's requests recorded.
+// The gameplay interface as a map instantiates it, over the shipped data: its chat and
+// options, with the run's audio manager, the own player registered and the chat's requests
+// recorded.
 class GameplayPanels : public ::testing::Test {
 protected:
     GameplayPanels() {
@@ -56,6 +59,7 @@ protected:
         services->AddComponent<world::ResourcesManager>();
         services->AddComponent<frontend::GameDataManager>();
 
+        ui::KeepAudioManager();
         ui::RegisterGameplayInterface();
         root = engine::Object::Instantiate(
             *engine::Resources::LoadTemplate(ui::GameplayInterfacePath));
@@ -174,6 +178,25 @@ TEST_F(GameplayPanels, MusicAndSoundsPlayThroughTheirMixerGroups) {
     ASSERT_TRUE(Audio().SFX->audioMixer()->GetFloat("SFX", decibels));
     EXPECT_FLOAT_EQ(decibels, -60.f);
     EXPECT_FLOAT_EQ(Audio().SFXSource->volume(), 0.25f);
+}
+
+TEST_F(GameplayPanels, TheRunsAudioManagerOutlivesSceneLoadsAndStaysTheOnlyOne) {
+    engine::SceneManager::Register("Greenvale",
+                                   [](engine::Scene) { engine::GameObject::Create("Ground"); });
+    ui::AudioManager* audio = &Audio();
+    audio->PlayBgm("bgm_greenvale");
+    stepper.Step();
+    engine::SceneManager::LoadScene("Greenvale");
+    ASSERT_TRUE(stepper.StepUntil([] { return engine::SceneManager::IsLoaded("Greenvale"); }));
+    ASSERT_EQ(ui::AudioManager::Instance(), audio);
+    EXPECT_TRUE(audio->BGMSource->isPlaying());
+    // The same track asked again goes on from where it is.
+    const float playedFor = audio->BGMSource->time();
+    audio->PlayBgm("bgm_greenvale");
+    stepper.Step();
+    EXPECT_GE(audio->BGMSource->time(), playedFor);
+    EXPECT_EQ(&ui::KeepAudioManager(), audio);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<ui::AudioManager>().size(), 1u);
 }
 
 TEST_F(GameplayPanels, TheOptionsOpenInTheGameAndApplyToTheStore) {

@@ -1,5 +1,7 @@
 #include "frontend/account/login_screen.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/object_template.h"
 #include "engine/ui/button.h"
@@ -28,6 +30,8 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
+
+constexpr int ChannelCount = 3;
 
 RectTransform& Box(const char* name, RectTransform& parent, Vector2 position, Vector2 size) {
     auto& rect = RectTransform::Create(name, &parent);
@@ -100,6 +104,24 @@ void LinkButtons(Form& form, RectTransform& panel, float y, const std::string& w
     link->onClick.AddListener([&form, website] { form.OpenURL(website); });
 }
 
+// The channel buttons of a server panel: one is chosen at a time, and the chosen one shows
+// its indicator and the panel's connect button.
+void ChannelButtons(RectTransform& panel, engine::GameObject& connect) {
+    auto& channels = Box("Channels", panel, {0, 20}, {360, 200});
+    for (int i = 0; i < ChannelCount; ++i) {
+        const std::string name = "Channel" + std::to_string(i + 1);
+        auto* button = PressButton(name.c_str(), channels, {0, 70.f - 70.f * i});
+        auto& rect = RectTransform::Of(button->gameObject());
+        auto* indicator = &Box("Indicator", rect, {-110, 0}, {20, 20}).gameObject();
+        indicator->SetActive(false);
+        Text("Text", rect, {0, 0})->SetText("Channel " + std::to_string(i + 1));
+        auto* channel = button->gameObject().AddComponent<SelectChannel>();
+        channel->selected = button;
+        channel->channelIndi = indicator;
+        channel->connectBtn = &connect;
+    }
+}
+
 }  // namespace
 
 void BuildLoginScreen(const LoginScreenAddresses& addresses) {
@@ -132,6 +154,9 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     login->_responseMsgTxt = ResponseText(loginPanel, -120);
     auto* toRegister = PressButton("RegisterButton", loginPanel, {0, -190});
     LinkButtons(*login, loginPanel, -190, addresses.website);
+    auto* sound = PressButton("SoundButton", loginPanel, {260, -250});
+    RectTransform::Of(sound->gameObject()).SetSizeDelta({80, 40});
+    sound->onClick.AddListener([login] { login->OnSoundMute(); });
     auto* autoLogin = PressButton("AutoLoginButton", loginPanel, {0, -250});
     autoLogin->onClick.AddListener([login] { login->AutoLogin(); });
     // A developer's way past the account web API.
@@ -199,7 +224,10 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
         auto& rect = RectTransform::Of(o);
         rect.SetSizeDelta({400, 400});
         Text("Text", rect, {0, 150});
-        PressButton("ConnectButton", rect, {0, -150});
+        // The panel's first button; shown once a channel is chosen.
+        auto* connect = PressButton("ConnectButton", rect, {0, -150});
+        connect->gameObject().SetActive(false);
+        ChannelButtons(rect, connect->gameObject());
         o.SetActive(false);
     });
 

@@ -12,12 +12,13 @@ struct LoginScreenAddresses {
 
 // The login scene's objects, under the root "ClientLoginTemp" (a canvas):
 //   LoginPanel/{GameIdField, PasswordField/Eye, LoginButton, Response/Text, SettingsButton,
-//               LinkButton, AutoLoginButton (developer mode only)}
+//               LinkButton, SoundButton, AutoLoginButton (developer mode only)}
 //   RegisterPanel/{UsernameField, PasswordField/Show, ConfirmPasswordField/Show, PincodeField,
 //                  ConfirmPincodeField, EmailAddressField, RegisterButton, Response/Text,
 //                  BackButton, SettingsButton, LinkButton}
 //   ServerSelect/{Servers/ServerButton(Indicator, Text), ServerPanels/ServerPanel(Text,
-//                 ConnectButton)}, one button and panel per server-list entry,
+//                 ConnectButton, Channels/Channel1..3(Indicator, Text))}, one button and
+//                 panel per server-list entry,
 //   LoginBG, RegisterBG, MainScreen, WebLoader, InitialLoader,
 //   Gate/{Notice, DownloadButton, UpdateButton}, Dialog, PanelBlocker
 void BuildLoginScreen(const LoginScreenAddresses& addresses);

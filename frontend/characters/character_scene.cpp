@@ -26,6 +26,7 @@
 #include "frontend/characters/logo_carousel.h"
 #include "frontend/characters/rotate_player.h"
 #include "frontend/startup/scene_names.h"
+#include "ui/chat/chat_layout.h"
 #include "ui/dialog/dialog_layout.h"
 #include "ui/looks/character_looks.h"
 #include "world/registry/player_handler.h"
@@ -149,6 +150,7 @@ void BuildCharacterScene() {
     auto& root = RectTransform::Create(SceneNames::CharacterSelection);
     root.gameObject().AddComponent<engine::Canvas>();
     auto* screen = GameObject::Create("CharacterScreen");
+    ui::AddWordFilter(*screen);
 
     // Places and platforms of the previews.
     auto* areas = GameObject::Create("SpawnAreas");

@@ -34,9 +34,11 @@
 #include "net/thread_manager.h"
 #include "ui/chat/macro_chat_data_list.h"
 #include "ui/dialog/player_modal.h"
+#include "ui/hud/gameplay_panels.h"
 #include "ui/hud/hud_layout.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
+#include "ui/options/audio_layout.h"
 #include "world/maps/gameplay_ui_holder.h"
 #include "world/maps/gate_services_component.h"
 
@@ -165,6 +167,7 @@ void BuildInit() {
     engine::GameObject::Create("EventSystemManager")->AddComponent<ui::EventSystemManager>();
     engine::GameObject::Create("Instance")->AddComponent<ui::PersistentInstance>();
     engine::GameObject::Create("GuiTexture")->AddComponent<ui::GuiTexture>();
+    ui::KeepAudioManager();
 
     // Named as the game scenes look the connection up.
     auto* clientObject = engine::GameObject::Create("ServerConnection");
@@ -174,11 +177,6 @@ void BuildInit() {
     client->portToConnect = servers->portToConnect;
     client->mainServerAddress = servers->mainServerAddress;
     clientObject->AddComponent<net::ThreadManager>();
-}
-
-// A screen whose content comes with its own work: one root object named after it.
-void BuildScreen(const char* name) {
-    engine::GameObject::Create(name);
 }
 
 }  // namespace
@@ -199,7 +197,7 @@ void RegisterFrontEndScenes() {
     engine::SceneManager::Register(SceneNames::CharacterSelection,
                                    [](engine::Scene) { BuildCharacterScene(); });
     engine::SceneManager::Register(SceneNames::Settings,
-                                   [](engine::Scene) { BuildScreen(SceneNames::Settings); });
+                                   [](engine::Scene) { ui::BuildSettingsScene(); });
 }
 
 }  // namespace frontend

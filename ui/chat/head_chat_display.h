@@ -45,7 +45,7 @@ public:
     void DisplayChatMessage(const std::string& line, std::string_view colour) override;
 
     const std::string& GetWhisperChatName() const { return whisperChatName_; }
-    void SetWhisperChatName(std::string name) { whisperChatName_ = std::move(name); }
+    void SetWhisperChatName(std::string name) override { whisperChatName_ = std::move(name); }
     // The character name of the unit on the object, or the empty text.
     void SetWhisperChatName(const engine::GameObject* object);
 

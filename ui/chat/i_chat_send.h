@@ -25,6 +25,8 @@ public:
     virtual ChatType chatType() const = 0;
     virtual void SetWhisperSection() = 0;
     virtual std::string whisperChatName() const = 0;
+    // Another player chosen as target: the next whisper goes to that name.
+    virtual void SetWhisperChatName(std::string name) = 0;
 
     static inline net::ComponentSlot<IChatSend> Instance;
 };

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/data_asset.h"
 #include "engine/core/ref.h"
 #include "models/definitions/bin_object.h"
 #include "ui/chat/i_name_filter.h"
 
 namespace ui {
+
+// The filter's word lists as the data folder ships them.
+class ZorFilterWords : public engine::DataAsset, public ZOR::Mobile::GameEntitiesDTM::BINObject {
+public:
+    static constexpr const char* Path = "_ZORClient/Data/UI/WordFilter";
+};
 
 // The word filter of chat lines and character names. Matching and masking work on code points
 // of UTF-8 text with a one-to-one lower-casing, so positions found in the lower-cased text are

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "engine/ui/slider.h"
 #include "items/skillbar/skill_panels_layout.h"
 #include "ui/dialog/dialog_layout.h"
+#include "ui/hud/gameplay_panels.h"
+#include "ui/hud/layout_kit.h"
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
 #include "ui/hud/scene_singletons.h"
@@ -27,18 +28,10 @@ namespace {
 
 using engine::RectTransform;
 
-RectTransform& Box(const std::string& name, RectTransform& parent, engine::Vector2 position,
-                   engine::Vector2 size = {120, 40}) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using layout::Box;
 
 engine::Label* MakeLabel(const std::string& name, RectTransform& parent, engine::Vector2 position) {
-    auto* label = Box(name, parent, position).gameObject().AddComponent<engine::Label>();
-    label->raycastTarget = false;
-    return label;
+    return layout::Text(name, parent, position);
 }
 
 engine::Canvas* MakeCanvas(const std::string& name, RectTransform& parent, bool enabled) {
@@ -52,13 +45,7 @@ engine::Canvas* MakeCanvas(const std::string& name, RectTransform& parent, bool 
 template <class Handler>
 engine::Button* MakeButton(const std::string& name, RectTransform& parent, engine::Vector2 position,
                            Handler handler) {
-    auto& rect = Box(name, parent, position, {80, 80});
-    auto* image = rect.gameObject().AddComponent<engine::Image>();
-    auto* button = rect.gameObject().AddComponent<engine::Button>();
-    button->targetGraphic = image;
-    if constexpr (!std::is_same_v<Handler, std::nullptr_t>)
-        button->onClick.AddListener(std::move(handler));
-    return button;
+    return layout::PushButton(name, parent, position, {80, 80}, std::move(handler));
 }
 
 engine::Slider* MakeSlider(const std::string& name, RectTransform& parent,
@@ -277,6 +264,7 @@ void RegisterGameplayInterface() {
             BuildHud(canvas);
             BuildDialog(canvas);
             BuildMinimap(canvas);
+            AddGameplayPanels(root);
         }));
     world::MapCondition::SetGameplayInterfaceProbe(
         [] { return static_cast<bool>(UISceneGameplay::instance); });

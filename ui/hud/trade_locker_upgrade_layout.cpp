@@ -12,6 +12,7 @@
 #include "items/trade/trade_manager.h"
 #include "items/upgrade/item_upgrade_manager.h"
 #include "items/upgrade/upgrade_item_effect.h"
+#include "ui/hud/target_panel_layout.h"
 
 namespace ui {
 
@@ -61,8 +62,11 @@ void BuildTrade(UIHUDFunctions& hub) {
     trade->tradeRefuseButton = Press("Refuse", *panel, {60, -280});
     trade->targetTradeLockButton = Press("TargetLock", *panel, {180, -280});
     trade->targetAcceptButton = Press("TargetAccept", *panel, {300, -280});
-    if (RectTransform* target = PanelOf(hub.targetInfo))
-        trade->tradeButton = Press("Trade", *target, {300, 0});
+    // The target panel's own trade button invites the player shown there.
+    BuildTargetPanel(hub);
+    if (engine::Canvas* target = hub.targetInfo.get())
+        if (engine::GameObject* button = target->gameObject().FindChild("Trade"))
+            trade->tradeButton = button->GetComponent<engine::Button>();
 }
 
 void BuildLocker(UIHUDFunctions& hub, RectTransform& hudRoot) {

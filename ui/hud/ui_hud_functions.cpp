@@ -91,6 +91,7 @@ void UIHUDFunctions::Awake() {
     Instance = this;
     IHudHub::Instance.Set(this);
     IChatHud::Instance.Set(this);
+    world::IPlayerHudLink::Instance.Set(this);
     if (!localTime)
         localTime = SystemLocalTime;
     if (chatInput)

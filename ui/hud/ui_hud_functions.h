@@ -25,6 +25,7 @@
 #include "ui/chat/i_chat_hud.h"
 #include "ui/hud/game_connection.h"
 #include "ui/hud/i_hud_hub.h"
+#include "world/player/player_links.h"
 
 namespace world {
 class ILocalPlayer;
@@ -36,8 +37,11 @@ class QuestDetails;
 
 // The in-game HUD's hub: the panels other parts open and close, the always-visible readings
 // (refreshed each fixed step), the ping and the HUD's own buttons. Publishes itself as the
-// world's HUD hub when it wakes; a later copy takes over.
-class UIHUDFunctions : public engine::Component, public IHudHub, public IChatHud {
+// world's HUD hub and the local player's HUD side when it wakes; a later copy takes over.
+class UIHUDFunctions : public engine::Component,
+                       public IHudHub,
+                       public IChatHud,
+                       public world::IPlayerHudLink {
 public:
     using CharacterClassEnum = ZOR::Mobile::Enumerators::CharacterClassEnum;
 
@@ -116,7 +120,7 @@ public:
 
     // Buttons.
     void OnWalkRun();
-    void OnAttackIdle();
+    void OnAttackIdle() override;
     void OnLootTrigger();
     void OnPlayerConflict();
     void OnExitButton();
@@ -135,6 +139,20 @@ public:
     void OpenAdminPanel() override;
     // Destroys every loaded object carrying the tag.
     static void DestroyObjectsWithTag(std::string_view tag);
+
+    // The local player's side (ui_hud_player_link.cpp). The target panel's children: 0 the
+    // name, 2 the HP slider, 3 and 6 shown for a player only.
+    bool HideSkillEffects() const override;
+    bool IsValidEmote(std::uint16_t emote) const override;
+    std::string EmoteTrigger(std::uint16_t emote) const override;
+    void ShowTargetPanel(bool isPlayer, const std::string& name, std::uint16_t maxHp,
+                         std::uint16_t hp) override;
+    void HideTargetPanel() override;
+    bool MainViewHidden() const override;
+    void SetWhisperAndTradePartner(const std::string& charName, std::int32_t unitId) override;
+    bool NpcTalkOpen() const override;
+    void OpenNpcTalk(engine::GameObject& npc) override;
+    void SwitchOffAudioListener() override;
 
 private:
     void RefreshClockAndGold();

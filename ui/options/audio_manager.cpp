@@ -9,13 +9,25 @@ AudioManager* AudioManager::Instance() {
 }
 
 void AudioManager::Awake() {
-    if (!IAudioManager::instance)
-        IAudioManager::instance.Set(this);
+    if (IAudioManager::instance)
+        return;
+    IAudioManager::instance.Set(this);
+    frontend::ILoginSounds::instance.Set(this);
 }
 
 void AudioManager::OnDestroy() {
     if (IAudioManager::instance.get() == this)
         IAudioManager::instance.Reset();
+    if (frontend::ILoginSounds::instance.get() == this)
+        frontend::ILoginSounds::instance.Reset();
+}
+
+void AudioManager::OnSoundMute() {
+    const auto sources = GetComponentsInChildren<engine::AudioSource>(true);
+    if (sources.size() < 2)
+        return;
+    engine::AudioSource& second = *sources[1];
+    second.SetMute(!sources[0]->mute() && !second.mute());
 }
 
 const Sound* AudioManager::Find(const std::vector<Sound>& list, std::string_view name) {

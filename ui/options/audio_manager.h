@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "frontend/account/login_sounds.h"
 #include "ui/options/i_audio_manager.h"
 
 namespace ui {
@@ -24,8 +25,11 @@ struct Sound {
 };
 
 // Plays music by name on one source and effects by name on a shared source or a given one.
-// The three mixer groups carry the options panel's volumes and mutes.
-class AudioManager final : public engine::Component, public IAudioManager {
+// The three mixer groups carry the options panel's volumes and mutes. Also serves the login
+// screen's music and sound button.
+class AudioManager final : public engine::Component,
+                           public IAudioManager,
+                           public frontend::ILoginSounds {
 public:
     std::shared_ptr<engine::AudioMixerGroup> BGM, SFX, ENV;
     engine::Ref<engine::AudioSource> SFXSource, BGMSource, ENVSource;
@@ -42,6 +46,11 @@ public:
     void PlaySfx(std::string_view name, engine::AudioSource& source) override;
     void PlayBgm(std::string_view name) override;
     void StopBgm() override;
+
+    void PlayBackgroundMusic(std::string_view name) override { PlayBgm(name); }
+    // Of the sources under the manager's object, the second is muted unless the first or the
+    // second is; otherwise it is unmuted. The first is left alone.
+    void OnSoundMute() override;
 
     // The last entry of that exact name, or nullptr.
     static const Sound* Find(const std::vector<Sound>& list, std::string_view name);

@@ -32,6 +32,7 @@ public:
         channel = ChatType::Whisper;
     }
     std::string whisperChatName() const override { return whisperName; }
+    void SetWhisperChatName(std::string name) override { whisperName = std::move(name); }
 };
 
 }  // namespace doubles

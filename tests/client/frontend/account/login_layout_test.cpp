@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "frontend/account/account_replies.h"
 #include "frontend/account/api_manager.h"
+#include "frontend/account/login_manager.h"
+#include "frontend/account/login_sounds.h"
 #include "frontend/account/panel_enabler.h"
 #include "frontend/account/request_bodies.h"
 #include "frontend/account/select_server.h"
 #include "models/account/character_update_dtm.h"
 #include "models/data/json_serializer.h"
 #include "tests/client/frontend/account/account_fixture.h"
+#include "ui/options/audio_manager.h"
+#include "ui/options/game_option.h"
 
 namespace {
 
@@ -49,6 +56,39 @@ TEST_F(LoginLayoutTest, SettingsAndLinkButtonsOfBothForms) {
     stepper.Step();
     ui.Tap("ClientLoginTemp/RegisterPanel/LinkButton");
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(LoginLayoutTest, TheSettingsSceneIsTheOptionsPanelAndBackClosesIt) {
+    ui.Tap("ClientLoginTemp/LoginPanel/SettingsButton");
+    ASSERT_TRUE(stepper.StepUntil([] { return engine::SceneManager::IsLoaded("Settings"); }));
+    stepper.Step();
+    ASSERT_TRUE(ui::GameOption::instance);
+    EXPECT_TRUE(ui.IsShown("Settings/Options/Apply"));
+    ui.Tap("Settings/Options/Apply");
+    EXPECT_EQ(engine::Preferences::GetInt("Targeting", -1), 1);
+    ui.Tap("Settings/Back");
+    ASSERT_TRUE(stepper.StepUntil([] { return !engine::SceneManager::IsLoaded("Settings"); }));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("ClientLoginTemp"));
+}
+
+TEST_F(LoginLayoutTest, TheScreensMusicAndSoundButtonGoThroughItsAudioManager) {
+    stepper.Step();
+    auto* audio = ui::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_EQ(frontend::ILoginSounds::instance.get(), static_cast<frontend::ILoginSounds*>(audio));
+    ASSERT_TRUE(audio->BGMSource->isPlaying());
+    EXPECT_EQ(audio->BGMSource->clip()->name, "Audio/Music/Intro");
+    auto& login =
+        *ui.Get("ClientLoginTemp/Forms").GetComponent<ZORMobile::Authentication::LoginManager>();
+    // The second source under the manager is the effects source.
+    ui.Tap("ClientLoginTemp/LoginPanel/SoundButton");
+    EXPECT_TRUE(audio->SFXSource->mute());
+    login.OnSoundMute();
+    EXPECT_FALSE(audio->SFXSource->mute());
+    audio->BGMSource->SetMute(true);
+    login.OnSoundMute();
+    EXPECT_FALSE(audio->SFXSource->mute());
+    EXPECT_TRUE(audio->BGMSource->mute());
 }
 
 TEST_F(LoginLayoutTest, TheAutomaticLoginIsForDevelopersAndGoesToTheServerEntry) {

@@ -233,9 +233,44 @@ TEST_F(LoginTest, TheServerListGivesOneButtonAndPanelPerWorldInListOrder) {
     second->SelectServerButton();
     EXPECT_TRUE(second->serverPanel->activeSelf());
 
+    // The panel's connect button shows once one of its channels is chosen.
+    stepper.Step();
+    panels.GetChild(1)
+        ->gameObject()
+        .GetComponentInChildren<frontend::SelectChannel>()
+        ->selected->onClick.Invoke();
     panels.GetChild(1)->gameObject().GetComponentInChildren<engine::Button>()->onClick.Invoke();
     EXPECT_TRUE(Shown("ClientLoginTemp/LoginPanel"));
     EXPECT_FALSE(ui.Get("ClientLoginTemp/ServerSelect").activeSelf());
+}
+
+TEST_F(LoginTest, AChosenChannelShowsItsIndicatorAndTheConnectButtonUntilTheServerChanges) {
+    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
+    auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
+    auto* first = servers.GetChild(0)->gameObject().GetComponent<frontend::SelectServer>();
+    first->SelectServerButton();
+    stepper.Step();
+    auto channels = first->serverPanel->GetComponentsInChildren<frontend::SelectChannel>(true);
+    ASSERT_EQ(channels.size(), 3u);
+    engine::GameObject& connect = *channels[0]->connectBtn;
+    EXPECT_EQ(channels[1]->selected->gameObject().GetComponentInChildren<engine::Label>()->text(),
+              "Channel 2");
+    EXPECT_FALSE(connect.activeSelf());
+
+    channels[0]->selected->onClick.Invoke();
+    EXPECT_TRUE(channels[0]->channelIndi->activeSelf());
+    EXPECT_TRUE(connect.activeSelf());
+    channels[1]->selected->onClick.Invoke();
+    EXPECT_FALSE(channels[0]->channelIndi->activeSelf());
+    EXPECT_TRUE(channels[1]->channelIndi->activeSelf());
+    EXPECT_TRUE(connect.activeSelf());
+    EXPECT_EQ(frontend::SelectChannel::selectedButton.get(), channels[1]);
+
+    // Another server clears the channel choice.
+    servers.GetChild(2)->gameObject().GetComponent<frontend::SelectServer>()->SelectServerButton();
+    EXPECT_FALSE(channels[1]->channelIndi->activeSelf());
+    EXPECT_FALSE(connect.activeSelf());
+    EXPECT_FALSE(frontend::SelectChannel::selectedButton);
 }
 
 TEST_F(LoginTest, ASlidingPanelEntersFromTheRightAndEndsOnItsPlace) {

@@ -209,6 +209,16 @@ TEST_F(CreationTest, ARestrictedNameIsNotSent) {
     EXPECT_EQ(api.RequestCount("POST", "/api/characters/create"), 0u);
 }
 
+TEST_F(CreationTest, TheScenesWordFilterRefusesAShippedBannedWord) {
+    OpenCreation();
+    ui.Tap(At("NameField"));
+    ui.Type("BigScammer");
+    ui.Tap(At("ConfirmButton"));
+    EXPECT_EQ(Message(), "Restricted names are not allowed.");
+    stepper.StepFrames(10);
+    EXPECT_EQ(api.RequestCount("POST", "/api/characters/create"), 0u);
+}
+
 TEST_F(CreationTest, AnAcceptedNameIsCreatedAndTheSceneComesBackToTheList) {
     OpenCreation();
     auto* filter =

@@ -27,6 +27,8 @@ protected:
         ownPlayer->onFrameMove = [this] { tradeWindow->FrameMove(engine::Time::fixedDeltaTime()); };
         for (int id : {Potion, Sword, Arrow})
             table->database->ItemObjects[static_cast<std::size_t>(id - 1)]->flags.trade = true;
+        // The partner was tapped: the target panel shows them with its trade button.
+        hub->ShowTargetPanel(true, "Bob", 100, 100);
     }
 
     // The partner's answer opens the trade; the HUD hub shows the window.

@@ -28,10 +28,23 @@ std::optional<ZOR::Mobile::GameModels::SkillFact> BuildSkillFact(
 // Builds the effect and puts it into slot `slot` of `slots`: false, and the slot unchanged, for
 // a skill the table lacks, an effect that does not build, or a slot beyond the 14. A monster's
 // effect takes `age` as given; a player's takes the level's life for -1.
-bool StoreSkillFact(std::vector<ZOR::Mobile::GameModels::SkillFact>& slots, SkillFactKinds kinds,
+// `slotCount` is the number of slots the effect may go to.
+std::optional<ZOR::Mobile::GameModels::SkillFact> PrepareSkillFact(
+    SkillFactKinds kinds, const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
+    std::uint16_t slot, std::size_t slotCount, ZOR::Mobile::Enumerators::CrowType casterCrow,
+    std::uint32_t casterId, float age);
+template <typename Slots>
+bool StoreSkillFact(Slots& slots, SkillFactKinds kinds,
                     const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
                     std::uint16_t slot, ZOR::Mobile::Enumerators::CrowType casterCrow,
-                    std::uint32_t casterId, float age);
+                    std::uint32_t casterId, float age) {
+    auto fact =
+        PrepareSkillFact(kinds, skillId, level, slot, slots.size(), casterCrow, casterId, age);
+    if (!fact)
+        return false;
+    slots[slot] = *fact;
+    return true;
+}
 
 // A lasting skill of the hold broadcast on an actor, with age -1; nothing for an empty id.
 void ReceiveHeldSkill(

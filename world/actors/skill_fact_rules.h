@@ -25,14 +25,15 @@ std::optional<ZOR::Mobile::GameModels::SkillFact> BuildSkillFact(
     const ZOR::Mobile::GameEntitiesDTM::SkillObject& skill, std::uint16_t level,
     SkillFactKinds kinds, std::uint16_t casterCrow, std::uint32_t casterId);
 
-// Builds the effect and puts it into slot `slot` of `slots`: false, and the slot unchanged, for
-// a skill the table lacks, an effect that does not build, or a slot beyond the 14. A monster's
-// effect takes `age` as given; a player's takes the level's life for -1.
-// `slotCount` is the number of slots the effect may go to.
+// The effect StoreSkillFact puts into slot `slot` of `slotCount` slots; none where it stores
+// nothing.
 std::optional<ZOR::Mobile::GameModels::SkillFact> PrepareSkillFact(
     SkillFactKinds kinds, const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
     std::uint16_t slot, std::size_t slotCount, ZOR::Mobile::Enumerators::CrowType casterCrow,
     std::uint32_t casterId, float age);
+// Builds the effect and puts it into slot `slot` of `slots`: false, and the slot unchanged, for
+// a skill the table lacks, an effect that does not build, or a slot beyond the 14. A monster's
+// effect takes `age` as given; a player's takes the level's life for -1.
 template <typename Slots>
 bool StoreSkillFact(Slots& slots, SkillFactKinds kinds,
                     const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,

@@ -207,9 +207,10 @@ bool EffectRules::ApplySpec(const SkillFactSpecs& spec, const SpecSums& sums) {
     }
 }
 
-void EffectRules::ApplySkillFacts(SkillFactSlots& facts, float ellapsedTime, bool client,
-                                  const ImpactSums& impactSums, const SpecSums& specSums,
-                                  OwnEffects& own) {
+// Flattened: the few live effects' impacts and specials are read in one body.
+[[gnu::flatten]] void EffectRules::ApplySkillFacts(SkillFactSlots& facts, float ellapsedTime,
+                                                   bool client, const ImpactSums& impactSums,
+                                                   const SpecSums& specSums, OwnEffects& own) {
     facts.ForEachLive([&](SkillFact& fact) {
         fact.Age -= ellapsedTime;
         // The client ages effects but leaves their end to the server.

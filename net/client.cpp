@@ -37,9 +37,10 @@ constexpr std::chrono::milliseconds kDisconnectWriteWait{1000};
 
 constexpr std::array<bool, 110> MakeDispatchTable() {
     std::array<bool, 110> passed{};
-    constexpr int kPassed[] = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  22, 24, 26,
-                               28, 29, 31, 34, 35, 36, 37, 38, 39, 40,  45,  46,  50, 52, 53,
-                               54, 55, 57, 58, 60, 61, 62, 63, 64, 66,  70,  78,  79, 80, 81,
+    // 42, 47 and 48 reach the world too: the skill check answer and the question items.
+    constexpr int kPassed[] = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  22, 24, 26, 28,
+                               29, 31, 34, 35, 36, 37, 38, 39, 40, 42,  45,  46,  47, 48, 50, 52,
+                               53, 54, 55, 57, 58, 60, 61, 62, 63, 64,  66,  70,  78, 79, 80, 81,
                                82, 84, 85, 86, 87, 91, 92, 96, 97, 100, 104, 105, 106};
     for (int type : kPassed)
         passed[static_cast<std::size_t>(type)] = true;

@@ -31,6 +31,7 @@
 #include "models/rules/s_passive_skill_data.h"
 #include "models/rules/s_sum_item.h"
 #include "models/rules/skill_fact.h"
+#include "models/rules/skill_fact_slots.h"
 #include "models/rules/state_blow.h"
 #include "models/shared/animation_info.h"
 #include "models/shared/char_skill.h"
@@ -197,7 +198,7 @@ public:
     PlayerConstant CharConst;
     std::vector<SkillDelayModel> MapSkillDelay;
     // The slot arrays stay empty until ResetData.
-    std::vector<GameModels::SkillFact> SkillFact;
+    GameModels::SkillFactSlots SkillFact;
     GameModels::SkillFact PetSkillFactA;
     GameModels::SkillFact PetSkillFactB;
     float HPRate = 0.0f;

@@ -207,17 +207,16 @@ bool EffectRules::ApplySpec(const SkillFactSpecs& spec, const SpecSums& sums) {
     }
 }
 
-void EffectRules::ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedTime, bool client,
-                                  const ImpactSums& impactSums, const SpecSums& specSums,
-                                  OwnEffects& own) {
-    for (SkillFact& fact : facts) {
-        if (!fact.SNativeID.IsValidNativeID())
-            continue;
+// Flattened: the few live effects' impacts and specials are read in one body.
+[[gnu::flatten]] void EffectRules::ApplySkillFacts(SkillFactSlots& facts, float ellapsedTime,
+                                                   bool client, const ImpactSums& impactSums,
+                                                   const SpecSums& specSums, OwnEffects& own) {
+    facts.ForEachLive([&](SkillFact& fact) {
         fact.Age -= ellapsedTime;
         // The client ages effects but leaves their end to the server.
         if (fact.Age <= 0.0f && !client) {
             fact.Reset();
-            continue;
+            return;
         }
         if (!ApplyMain(fact.EmType, fact.MVar, impactSums))
             own.Main(fact.EmType, fact.MVar);
@@ -230,7 +229,7 @@ void EffectRules::ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedT
             if (!ApplySpec(spec, specSums))
                 own.Spec(spec);
         }
-    }
+    });
 }
 
 EffectRules::BlowStep EffectRules::ApplyStateBlows(std::vector<StateBlow>& blows,

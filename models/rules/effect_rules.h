@@ -10,6 +10,7 @@
 #include "models/enums/skill_enums.h"
 #include "models/rules/defense_skill.h"
 #include "models/rules/skill_fact.h"
+#include "models/rules/skill_fact_slots.h"
 #include "models/rules/state_blow.h"
 #include "models/shared/resistance.h"
 
@@ -81,7 +82,7 @@ struct EffectRules {
     };
     // One step of the effect slots: a present effect ages; outside client mode one whose age has
     // run out is reset and contributes nothing; the others act, main effect, impacts, specials.
-    static void ApplySkillFacts(std::vector<SkillFact>& facts, float ellapsedTime, bool client,
+    static void ApplySkillFacts(SkillFactSlots& facts, float ellapsedTime, bool client,
                                 const ImpactSums& impactSums, const SpecSums& specSums,
                                 OwnEffects& own);
 

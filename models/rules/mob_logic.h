@@ -13,6 +13,7 @@
 #include "models/enums/crow_enums.h"
 #include "models/rules/defense_skill.h"
 #include "models/rules/skill_fact.h"
+#include "models/rules/skill_fact_slots.h"
 #include "models/rules/state_blow.h"
 #include "models/shared/resistance.h"
 #include "models/shared/s_native_id.h"
@@ -114,7 +115,7 @@ public:
     // Empty until InstantiateData.
     std::vector<GameModels::StateBlow> StateBlows;
     std::uint32_t HoldBlow = 0;
-    std::vector<GameModels::SkillFact> SkillFact;
+    GameModels::SkillFactSlots SkillFact;
     GameModels::SNativeID SNativeID;
     std::shared_ptr<GameModels::Crow> CrowData;
     std::vector<float> ActionDelay;

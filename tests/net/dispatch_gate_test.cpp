@@ -8,7 +8,8 @@ namespace {
 
 using ZOR::Mobile::Server::Shared::Enums::EventTypesEnumName;
 
-// The response and broadcast types the client accepts, by name (their keys are pinned with
+// The response and broadcast types the client accepts (the 58 of the world's rows, the skill
+// check answer and the two question-item broadcasts), by name (their keys are pinned with
 // the message table).
 const std::set<EventTypesEnum> kPassed = {
     EventTypesEnum::DisconnectResponse,
@@ -36,8 +37,11 @@ const std::set<EventTypesEnum> kPassed = {
     EventTypesEnum::PlayerAttackDamageResponse,
     EventTypesEnum::PlayerAttackDamageBroadcastResponse,
     EventTypesEnum::PlayerSkillFactBroadcastResponse,
+    EventTypesEnum::PlayerRequireSkillResponse,
     EventTypesEnum::PlayerSkillCancelBroadcastResponse,
     EventTypesEnum::PlayerActionSkillBroadcastResponse,
+    EventTypesEnum::PlayerItemQuestionBroadcastResponse,
+    EventTypesEnum::PlayerItemQuestionEndBroadcastResponse,
     EventTypesEnum::PlayerSkillHoldBroadcastResponse,
     EventTypesEnum::PlayerUpdateExperienceResponse,
     EventTypesEnum::PlayerRequireLevelUpResponse,
@@ -74,7 +78,7 @@ const std::set<EventTypesEnum> kPassed = {
 class DispatchGateTest : public ClientFixture {};
 
 TEST_F(DispatchGateTest, PassesTheAcceptedTypesAndLogsTheOthers) {
-    ASSERT_EQ(kPassed.size(), 58u);
+    ASSERT_EQ(kPassed.size(), 61u);
     for (int key = 1; key <= 109; ++key) {
         const auto type = static_cast<EventTypesEnum>(key);
         handler->received.clear();

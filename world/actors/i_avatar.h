@@ -6,6 +6,7 @@
 
 #include "engine/math/vector.h"
 #include "models/enums/actor_enums.h"
+#include "models/items/item_question_fact.h"
 #include "models/shared/pa_data.h"
 #include "models/shared/target_info.h"
 #include "protocol/messages/responses/broadcast_responses.h"
@@ -62,6 +63,8 @@ public:
                           engine::Vector3 targetPosition, std::uint16_t targetNum) = 0;
     virtual void SetSkillTargets(std::vector<ZOR::Mobile::GameModels::TargetInfoID> targets) = 0;
     virtual void SetGesture(std::uint16_t gesture) = 0;
+    // The question-item state of the avatar's character data; none before it has data.
+    virtual ZOR::Mobile::GameModels::Item::ItemQuestionFact* GetItemQuestionFact() = 0;
     virtual void ProcessPlayerSkillHoldBroadcastResponseMessage(
         const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse&
             message) = 0;

@@ -640,6 +640,14 @@ void PlayerControllerClient::SetGesture(std::uint16_t gesture) {
         CharData->AnimationSubGesture = gesture;
 }
 
+ZOR::Mobile::GameModels::Item::ItemQuestionFact* PlayerControllerClient::GetItemQuestionFact() {
+    if (!CharData)
+        return nullptr;
+    if (!CharData->ItemQuestionFact)
+        CharData->ItemQuestionFact.emplace();
+    return &*CharData->ItemQuestionFact;
+}
+
 void PlayerControllerClient::DISABLESKEFF(std::int32_t slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= SkillFacts.size())
         return;

@@ -100,6 +100,7 @@ public:
                   std::uint16_t targetNum) override;
     void SetSkillTargets(std::vector<ZOR::Mobile::GameModels::TargetInfoID> targets) override;
     void SetGesture(std::uint16_t gesture) override;
+    ZOR::Mobile::GameModels::Item::ItemQuestionFact* GetItemQuestionFact() override;
     void ProcessPlayerSkillHoldBroadcastResponseMessage(
         const PlayerSkillHoldBroadcastResponse& message) override;
 

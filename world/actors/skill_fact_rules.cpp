@@ -133,23 +133,24 @@ std::optional<SkillFact> BuildSkillFact(const ZOR::Mobile::GameEntitiesDTM::Skil
     return fact;
 }
 
-bool StoreSkillFact(std::vector<SkillFact>& slots, SkillFactKinds kinds,
-                    const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
-                    std::uint16_t slot, ZOR::Mobile::Enumerators::CrowType casterCrow,
-                    std::uint32_t casterId, float age) {
+std::optional<SkillFact> PrepareSkillFact(SkillFactKinds kinds,
+                                          const ZOR::Mobile::GameModels::SNativeID& skillId,
+                                          std::uint16_t level, std::uint16_t slot,
+                                          std::size_t slotCount,
+                                          ZOR::Mobile::Enumerators::CrowType casterCrow,
+                                          std::uint32_t casterId, float age) {
     const auto* skill = FindSkillObject(skillId);
     if (!skill)
-        return false;
+        return std::nullopt;
     auto fact =
         BuildSkillFact(*skill, level, kinds, static_cast<std::uint16_t>(casterCrow), casterId);
     // The slot comes from the server: one beyond the effect slots stores nothing.
-    if (!fact || slot >= GameDefine::SkillFactSize || slot >= slots.size())
-        return false;
+    if (!fact || slot >= GameDefine::SkillFactSize || slot >= slotCount)
+        return std::nullopt;
     fact->SNativeID = skillId;
     if (kinds == SkillFactKinds::Monster || age != -1)
         fact->Age = age;
-    slots[slot] = *fact;
-    return true;
+    return fact;
 }
 
 void ReceiveHeldSkill(

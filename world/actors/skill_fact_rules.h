@@ -25,13 +25,27 @@ std::optional<ZOR::Mobile::GameModels::SkillFact> BuildSkillFact(
     const ZOR::Mobile::GameEntitiesDTM::SkillObject& skill, std::uint16_t level,
     SkillFactKinds kinds, std::uint16_t casterCrow, std::uint32_t casterId);
 
+// The effect StoreSkillFact puts into slot `slot` of `slotCount` slots; none where it stores
+// nothing.
+std::optional<ZOR::Mobile::GameModels::SkillFact> PrepareSkillFact(
+    SkillFactKinds kinds, const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
+    std::uint16_t slot, std::size_t slotCount, ZOR::Mobile::Enumerators::CrowType casterCrow,
+    std::uint32_t casterId, float age);
 // Builds the effect and puts it into slot `slot` of `slots`: false, and the slot unchanged, for
 // a skill the table lacks, an effect that does not build, or a slot beyond the 14. A monster's
 // effect takes `age` as given; a player's takes the level's life for -1.
-bool StoreSkillFact(std::vector<ZOR::Mobile::GameModels::SkillFact>& slots, SkillFactKinds kinds,
+template <typename Slots>
+bool StoreSkillFact(Slots& slots, SkillFactKinds kinds,
                     const ZOR::Mobile::GameModels::SNativeID& skillId, std::uint16_t level,
                     std::uint16_t slot, ZOR::Mobile::Enumerators::CrowType casterCrow,
-                    std::uint32_t casterId, float age);
+                    std::uint32_t casterId, float age) {
+    auto fact =
+        PrepareSkillFact(kinds, skillId, level, slot, slots.size(), casterCrow, casterId, age);
+    if (!fact)
+        return false;
+    slots[slot] = *fact;
+    return true;
+}
 
 // A lasting skill of the hold broadcast on an actor, with age -1; nothing for an empty id.
 void ReceiveHeldSkill(

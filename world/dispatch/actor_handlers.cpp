@@ -17,6 +17,7 @@
 #include "world/actors/actor_factory.h"
 #include "world/dispatch/combat_handlers.h"
 #include "world/dispatch/item_handlers.h"
+#include "world/dispatch/question_handlers.h"
 #include "world/dispatch/world_screens.h"
 #include "world/maps/gate_list_component.h"
 #include "world/maps/maplist.h"
@@ -65,6 +66,7 @@ engine::GameObject* InstantiateUnder(const engine::ObjectTemplate* t, engine::Ga
 void PlayerHandler::InstallRoutes() {
     InstallCombatRoutes(*this, routes_);
     InstallItemRoutes(*this);
+    InstallQuestionRoutes(*this, routes_);
     routes_.Set<DisconnectResponse>([this](const DisconnectResponse& m) {
         if (m.ClientId == clientId) {
             if (IWorldScreens* screens = IWorldScreens::Instance.get())

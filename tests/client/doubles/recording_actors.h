@@ -177,6 +177,9 @@ public:
     void SetGesture(std::uint16_t gesture) override {
         calls.push_back("SetGesture " + std::to_string(gesture));
     }
+    ZOR::Mobile::GameModels::Item::ItemQuestionFact* GetItemQuestionFact() override {
+        return &itemQuestion;
+    }
     void ProcessPlayerSkillHoldBroadcastResponseMessage(
         const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse& m)
         override {
@@ -184,6 +187,7 @@ public:
     }
 
     std::int32_t actState = 0;
+    ZOR::Mobile::GameModels::Item::ItemQuestionFact itemQuestion;
 };
 
 class RecordingCrow : public RecordingActor<world::ICrowActor> {

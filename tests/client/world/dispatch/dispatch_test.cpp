@@ -27,9 +27,9 @@ struct AnyMessage final : ZOR::Mobile::Server::Shared::Interface::IMessageData {
     EventTypesEnum type;
 };
 
-constexpr int kAccepted[] = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  22, 24, 26,
-                             28, 29, 31, 34, 35, 36, 37, 38, 39, 40,  45,  46,  50, 52, 53,
-                             54, 55, 57, 58, 60, 61, 62, 63, 64, 66,  70,  78,  79, 80, 81,
+constexpr int kAccepted[] = {3,  4,  6,  7,  9,  11, 13, 15, 17, 19,  20,  21,  22, 24, 26, 28,
+                             29, 31, 34, 35, 36, 37, 38, 39, 40, 42,  45,  46,  47, 48, 50, 52,
+                             53, 54, 55, 57, 58, 60, 61, 62, 63, 64,  66,  70,  78, 79, 80, 81,
                              82, 84, 85, 86, 87, 91, 92, 96, 97, 100, 104, 105, 106};
 // The rows handled by the world core; the combat and item rows are set by their owners.
 const std::set<int> kCoreRows = {3, 4, 7, 9, 11, 13, 15, 17, 24, 26, 28, 29, 31, 55};
@@ -97,12 +97,12 @@ TEST_F(Dispatch, EveryAcceptedTypeReachesTheHandlerOfItsType) {
             [type] { net::Client::OnMessageReceived(std::make_shared<AnyMessage>(type)); });
     }
     net::ThreadManager::ExecuteOnMainThread(
-        [] { net::Client::OnMessageReceived(std::make_shared<AnyMessage>(42)); });
+        [] { net::Client::OnMessageReceived(std::make_shared<AnyMessage>(49)); });
     stepper.Step();
     EXPECT_EQ(reached.size(), std::size(kAccepted));
     for (auto [type, count] : reached)
         EXPECT_EQ(count, 1) << type;
-    EXPECT_EQ(reached.count(42), 0u);
+    EXPECT_EQ(reached.count(49), 0u);
 }
 
 TEST_F(Dispatch, ValidationRefusalsShowTheirTexts) {

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "app/client/client_options.h"
+#include "app/client/client_setup.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
-#include "frontend/startup/front_end_scenes.h"
 #include "frontend/startup/scene_names.h"
-#include "ui/hud/hud_layout.h"
-#include "world/scenes/map_scenes.h"
 
 namespace {
 
@@ -62,9 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    frontend::RegisterFrontEndScenes();
-    world::MapScenes::RegisterFromData();
-    ui::RegisterGameplayInterface();
+    app::SetUpClient();
     engine::SceneManager::LoadScene(frontend::SceneNames::Init);
     RunUntil(options);
 

@@ -185,8 +185,10 @@ void GameWorld::Handle(Session& session, const IMessageData& message) {
                 if (connection != session.connection)
                     others.push_back(connection);
             }
-            for (std::size_t connection : others)
+            for (std::size_t connection : others) {
                 server_->Close(connection);
+                End(connection);
+            }
         } else {
             log_("Game-master request from " + session.account.username + " not served here.");
         }
@@ -218,7 +220,9 @@ void GameWorld::Handle(Session& session, const IMessageData& message) {
     } else if (type == EventTypesEnum::GeneralChatRequest) {
         Chat(session, message);
     } else if (type == EventTypesEnum::DisconnectRequest) {
-        server_->Close(session.connection);
+        const std::size_t connection = session.connection;
+        server_->Close(connection);
+        End(connection);  // `session` is gone from here on
     }
 }
 

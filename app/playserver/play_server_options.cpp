@@ -2,16 +2,13 @@
 
 #include <stdexcept>
 
+#include "app/command_line.h"
 #include "engine/platform/application.h"
 
 namespace app {
 namespace {
 
-const std::string& ValueOf(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size())
-        throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-}
+using command_line::ValueOf;
 
 int PortOf(const std::string& option, const std::string& value) {
     std::size_t used = 0;
@@ -51,17 +48,7 @@ PlayServerOptions PlayServerOptions::Parse(const std::vector<std::string>& args)
         } else if (a == "--game-master") {
             o.server.gameMasters.push_back(ValueOf(args, i));
         } else if (a == "--seconds") {
-            const std::string& v = ValueOf(args, i);
-            std::size_t used = 0;
-            double s = -1;
-            try {
-                s = std::stod(v, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != v.size() || !(s >= 0))
-                throw std::invalid_argument("--seconds needs a number of seconds");
-            o.seconds = s;
+            o.seconds = command_line::SecondsOf(a, ValueOf(args, i));
         } else {
             throw std::invalid_argument("unknown option " + a);
         }

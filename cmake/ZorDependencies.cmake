@@ -35,9 +35,10 @@ add_library(zor_stb INTERFACE)
 target_include_directories(zor_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 target_link_libraries(zor_stb INTERFACE ${STB_LIBRARY})
 
-# Tests, stand-ins and benchmarks only.
+# The stand-ins (tests, benchmarks and the play server).
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Tests and benchmarks only.
 if(ZOR_BUILD_TESTS OR ZOR_BUILD_BENCH)
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   # msgpack-cxx serves as an independent implementation in tests and benchmarks.
   find_path(MSGPACK_INCLUDE_DIR msgpack.hpp REQUIRED)
   add_library(zor_msgpack_cxx INTERFACE)

@@ -2,16 +2,11 @@
 
 #include <stdexcept>
 
+#include "app/command_line.h"
+
 namespace app {
-namespace {
 
-const std::string& ValueOf(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size())
-        throw std::invalid_argument(args[i] + " needs a value");
-    return args[++i];
-}
-
-}  // namespace
+using command_line::ValueOf;
 
 const char* ClientOptions::Usage() {
     return "usage: client [--data DIR] [--persistent DIR] [--headless] [--frames N | --seconds S]";
@@ -35,12 +30,7 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--frames needs a whole number of frames");
             o.frames = n;
         } else if (a == "--seconds") {
-            const std::string& v = ValueOf(args, i);
-            std::size_t used = 0;
-            double s = std::stod(v, &used);
-            if (used != v.size() || !(s >= 0))
-                throw std::invalid_argument("--seconds needs a number of seconds");
-            o.seconds = s;
+            o.seconds = command_line::SecondsOf(a, ValueOf(args, i));
         } else {
             throw std::invalid_argument("unknown option " + a);
         }

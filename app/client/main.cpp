@@ -5,29 +5,54 @@
 #include <vector>
 
 #include "app/client/client_options.h"
+#include "app/client/client_setup.h"
+#include "app/client/player_view.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
-#include "frontend/startup/front_end_scenes.h"
 #include "frontend/startup/scene_names.h"
-#include "ui/hud/hud_layout.h"
-#include "world/scenes/map_scenes.h"
 
 namespace {
 
+// Prints the player's view whenever it changes, a few times a second of real time.
+class ViewPrinter {
+public:
+    void Frame() {
+        const double now = engine::Time::realtimeSinceStartupAsDouble();
+        if (now < next_)
+            return;
+        next_ = now + 0.25;
+        std::string view = app::DescribePlayerView();
+        if (view != last_) {
+            std::printf("%s\n", view.c_str());
+            std::fflush(stdout);
+            last_ = std::move(view);
+        }
+    }
+
+private:
+    double next_ = 0;
+    std::string last_;
+};
+
 void RunUntil(const app::ClientOptions& options) {
+    ViewPrinter printer;
     if (options.frames) {
-        engine::HeadlessRunner::Run(*options.frames);
-    } else if (options.seconds) {
-        while (!engine::Application::isQuitRequested() &&
-               engine::Time::realtimeSinceStartupAsDouble() < *options.seconds) {
+        for (std::int64_t i = 0; i < *options.frames && !engine::Application::isQuitRequested();
+             ++i) {
             engine::HeadlessRunner::Run(1);
+            printer.Frame();
         }
     } else {
-        engine::HeadlessRunner::Run();
+        while (
+            !engine::Application::isQuitRequested() &&
+            (!options.seconds || engine::Time::realtimeSinceStartupAsDouble() < *options.seconds)) {
+            engine::HeadlessRunner::Run(1);
+            printer.Frame();
+        }
     }
 }
 
@@ -62,9 +87,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    frontend::RegisterFrontEndScenes();
-    world::MapScenes::RegisterFromData();
-    ui::RegisterGameplayInterface();
+    app::SetUpClient();
     engine::SceneManager::LoadScene(frontend::SceneNames::Init);
     RunUntil(options);
 

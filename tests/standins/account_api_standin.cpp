@@ -40,7 +40,7 @@ std::string AccountApiStandin::Recorded::Header(const std::string& name) const {
     return it == headers.end() ? std::string() : it->second;
 }
 
-AccountApiStandin::AccountApiStandin(Transport transport)
+AccountApiStandin::AccountApiStandin(Transport transport, int port)
     : transport_(transport),
       server_(transport == Transport::Http ? std::make_unique<httplib::Server>()
                                            : MakeSelfSignedServer()) {
@@ -52,7 +52,11 @@ AccountApiStandin::AccountApiStandin(Transport transport)
     server_->Put(".*", handler);
     server_->Delete(".*", handler);
     server_->set_keep_alive_max_count(1);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+    } else if (server_->bind_to_port("127.0.0.1", port)) {
+        port_ = port;
+    }
     if (port_ <= 0)
         throw std::runtime_error("The account web API stand-in cannot listen on 127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -102,6 +106,16 @@ void AccountApiStandin::ServeImage(const std::string& name, std::string bytes) {
     Script("GET", ImagePrefix + name, std::move(r));
 }
 
+void AccountApiStandin::Serve(const std::string& method, const std::string& path, Answerer answer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answerers_[{method, path}] = std::move(answer);
+}
+
+void AccountApiStandin::SetRecording(bool recording) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    recording_ = recording;
+}
+
 std::vector<AccountApiStandin::Recorded> AccountApiStandin::requests() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return requests_;
@@ -119,21 +133,40 @@ std::size_t AccountApiStandin::RequestCount(const std::string& method,
 void AccountApiStandin::Handle(const httplib::Request& req, httplib::Response& res) {
     Reply reply;
     bool scripted = false;
+    Answerer answer;
+    Recorded rec;
+    rec.method = req.method;
+    rec.path = req.path;
+    rec.body = req.body;
+    for (const auto& [k, v] : req.headers)
+        rec.headers.emplace(k, v);
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        Recorded rec;
-        rec.method = req.method;
-        rec.path = req.path;
-        rec.body = req.body;
-        for (const auto& [k, v] : req.headers)
-            rec.headers.emplace(k, v);
-        requests_.push_back(std::move(rec));
+        if (recording_)
+            requests_.push_back(rec);
         // HEAD is answered like GET without a body.
         std::string method = req.method == "HEAD" ? "GET" : req.method;
         if (auto it = routes_.find({method, req.path}); it != routes_.end()) {
             reply = it->second;
             scripted = true;
+        } else {
+            std::size_t longest = 0;
+            for (const auto& [route, answerer] : answerers_) {
+                const std::string& path = route.second;
+                const bool below =
+                    req.path == path ||
+                    (req.path.size() > path.size() && req.path.compare(0, path.size(), path) == 0 &&
+                     req.path[path.size()] == '/');
+                if (route.first == method && below && path.size() >= longest) {
+                    longest = path.size();
+                    answer = answerer;
+                }
+            }
         }
+    }
+    if (answer) {
+        reply = answer(rec);
+        scripted = true;
     }
     if (!scripted) {
         res.status = 404;

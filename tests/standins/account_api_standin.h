@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,8 @@ namespace standins {
 // and path) answers what a test scripts: a status and a body, or it closes the connection
 // without a reply, or it stays silent until the stand-in ends. Every request is recorded.
 // It also serves the settings document, the IP-echo text and pictures on routes of their own.
+// Routes may also be answered by a function (the local play server's accounts); those see
+// passwords, so a stand-in that serves them should not record requests.
 class AccountApiStandin {
 public:
     enum class Behaviour { Answer, Close, Silent };
@@ -48,7 +51,8 @@ public:
     // Plain http, or https with a certificate that no authority signed.
     enum class Transport { Http, SelfSignedHttps };
 
-    explicit AccountApiStandin(Transport transport = Transport::Http);
+    // Port 0: one the system chooses. Throws std::runtime_error when it cannot listen.
+    explicit AccountApiStandin(Transport transport = Transport::Http, int port = 0);
     ~AccountApiStandin();
     AccountApiStandin(const AccountApiStandin&) = delete;
     AccountApiStandin& operator=(const AccountApiStandin&) = delete;
@@ -58,6 +62,12 @@ public:
     std::string Url(const std::string& path) const;
 
     void Script(const std::string& method, const std::string& path, Reply reply);
+    // Requests to the path or below it ("<path>/...") that no scripted route answers are
+    // answered by `answer`, on a server thread; the longest matching path wins.
+    using Answerer = std::function<Reply(const Recorded&)>;
+    void Serve(const std::string& method, const std::string& path, Answerer answer);
+    // On by default; off, requests are neither kept nor counted.
+    void SetRecording(bool recording);
     void ServeSettingsDocument(std::string json);
     void ServeIpEcho(std::string text);
     // GET ImagePrefix + name answers the picture's bytes.
@@ -78,6 +88,8 @@ private:
     std::condition_variable released_;
     bool ending_ = false;
     std::map<std::pair<std::string, std::string>, Reply> routes_;
+    std::map<std::pair<std::string, std::string>, Answerer> answerers_;
+    bool recording_ = true;
     std::vector<Recorded> requests_;
 };
 

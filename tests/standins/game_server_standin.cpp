@@ -17,13 +17,18 @@ const asio::ip::tcp::endpoint kLoopback(asio::ip::make_address_v4("127.0.0.1"), 
 struct GameServerStandin::Connection {
     explicit Connection(asio::io_context& context) : socket(context) {}
     asio::ip::tcp::socket socket;
+    std::size_t index = 0;
     std::array<std::uint8_t, 4096> readBuffer{};
     Bytes received;  // guarded by the stand-in's lock
     bool closed = false;
 };
 
-GameServerStandin::GameServerStandin()
-    : work_(asio::make_work_guard(context_)), acceptor_(context_, kLoopback) {
+GameServerStandin::GameServerStandin() : GameServerStandin(0) {}
+
+GameServerStandin::GameServerStandin(std::uint16_t port, Listener listener)
+    : work_(asio::make_work_guard(context_)),
+      acceptor_(context_, asio::ip::tcp::endpoint(kLoopback.address(), port)),
+      listener_(std::move(listener)) {
     port_ = acceptor_.local_endpoint().port();
     Accept();
     thread_ = std::thread([this] { context_.run(); });
@@ -50,9 +55,12 @@ void GameServerStandin::Accept() {
         connection->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         {
             std::lock_guard guard(lock_);
+            connection->index = connections_.size();
             connections_.push_back(connection);
         }
         changed_.notify_all();
+        if (listener_.accepted)
+            listener_.accepted(connection->index);
         Read(connection);
         Accept();
     });
@@ -62,6 +70,12 @@ void GameServerStandin::Read(const std::shared_ptr<Connection>& connection) {
     connection->socket.async_read_some(
         asio::buffer(connection->readBuffer),
         [this, connection](const std::error_code& error, std::size_t count) {
+            if (!error && listener_.received) {
+                listener_.received(connection->index,
+                                   std::span(connection->readBuffer.data(), count));
+                Read(connection);
+                return;
+            }
             {
                 std::lock_guard guard(lock_);
                 if (error) {
@@ -75,6 +89,8 @@ void GameServerStandin::Read(const std::shared_ptr<Connection>& connection) {
             changed_.notify_all();
             if (!error)
                 Read(connection);
+            else if (listener_.closed)
+                listener_.closed(connection->index);
         });
 }
 

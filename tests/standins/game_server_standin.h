@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -19,13 +20,23 @@ namespace standins {
 // A game server for tests on 127.0.0.1 (port chosen by the system). It accepts every client,
 // records the bytes each connection receives, and sends only what a test scripts: it stays
 // silent otherwise. Connections are numbered from 0 in the order accepted.
+// With a listener (the local play server), received bytes go to it instead of being recorded.
 class GameServerStandin {
 public:
     using Bytes = std::vector<std::uint8_t>;
     using Timeout = std::chrono::milliseconds;
     static constexpr Timeout kDefaultTimeout{30000};
 
+    // Called on the server's thread; they must not call Send or Close (those wait for it).
+    struct Listener {
+        std::function<void(std::size_t index)> accepted;
+        std::function<void(std::size_t index, std::span<const std::uint8_t> bytes)> received;
+        std::function<void(std::size_t index)> closed;
+    };
+
     GameServerStandin();
+    // Port 0: one the system chooses. Throws std::system_error when it cannot listen.
+    explicit GameServerStandin(std::uint16_t port, Listener listener = {});
     ~GameServerStandin();
     GameServerStandin(const GameServerStandin&) = delete;
     GameServerStandin& operator=(const GameServerStandin&) = delete;
@@ -65,6 +76,7 @@ private:
     asio::executor_work_guard<asio::io_context::executor_type> work_;
     asio::ip::tcp::acceptor acceptor_;
     std::uint16_t port_ = 0;
+    Listener listener_;
     mutable std::mutex lock_;
     mutable std::condition_variable changed_;
     std::vector<std::shared_ptr<Connection>> connections_;

@@ -1,0 +1,93 @@
+#include "app/client/client_setup.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/object_template.h"
+#include "engine/core/resources.h"
+#include "frontend/startup/front_end_scenes.h"
+#include "models/assets/crow_scrpt_table.h"
+#include "models/assets/default_charset.h"
+#include "models/assets/experience_table.h"
+#include "models/assets/json_asset_loader.h"
+#include "models/assets/mob_npc_database_object.h"
+#include "ui/hud/hud_layout.h"
+#include "world/actors/actor_factory.h"
+#include "world/registry/resources_manager.h"
+#include "world/scenes/map_scenes.h"
+
+namespace app {
+namespace {
+
+constexpr const char* ExpTablePath = "_ZORClient/Database/ExpTable";
+constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
+
+// A bare object where no template is registered yet, so actors can enter the world.
+void StandInTemplate(const std::string& path) {
+    if (path.empty() || engine::Resources::LoadTemplate(path))
+        return;
+    const auto slash = path.find_last_of('/');
+    engine::Resources::RegisterTemplate(
+        path, engine::ObjectTemplate(slash == std::string::npos ? path : path.substr(slash + 1),
+                                     nullptr));
+}
+
+void StandInBodies() {
+    const std::string folder(world::ResourcesManager::TemplatesFolder);
+    for (const char* body : {"m_player", "w_player", "m_playerClient", "w_playerClient"})
+        StandInTemplate(folder + "/" + body);
+    std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crows;
+    try {
+        crows = ZOR::Mobile::GameModels::JsonAssetLoader::Load<
+            ZOR::Mobile::GameModels::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+    if (!crows)
+        return;
+    for (const auto& crow : crows->GetMobNpcObjectList()) {
+        if (crow)
+            StandInTemplate(crow->skinFile);
+    }
+}
+
+// The rule engines' constants and the monster table, kept for the whole run.
+void GameLogicConstants() {
+    namespace GM = ZOR::Mobile::GameModels;
+    if (GM::DefaultCharset::instance)
+        return;
+    auto* holder = engine::GameObject::Create("GameLogicConstants");
+    holder->SetActive(false);
+    try {
+        holder->AddComponent<GM::ExperienceTable>()->database =
+            GM::JsonAssetLoader::Load<GM::ExperienceTableObject>(ExpTablePath);
+        holder->AddComponent<GM::DefaultCharset>()->defaultCharset =
+            GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
+        holder->AddComponent<GM::CrowScrptTable>()->database =
+            GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
+    engine::Object::DontDestroyOnLoad(holder);
+    holder->SetActive(true);
+}
+
+}  // namespace
+
+void SetUpClient() {
+    frontend::RegisterFrontEndScenes();
+    world::MapScenes::RegisterFromData();
+    ui::RegisterGameplayInterface();
+    StandInBodies();
+    GameLogicConstants();
+    if (!world::ResourcesManager::instance) {
+        auto* services = engine::GameObject::Create("WorldResources");
+        engine::Object::DontDestroyOnLoad(services);
+        services->AddComponent<world::ResourcesManager>();
+        services->AddComponent<world::ActorFactory>();
+    }
+}
+
+}  // namespace app

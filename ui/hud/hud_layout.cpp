@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "items/panels/item_panels_layout.h"
 #include "ui/dialog/dialog_layout.h"
 #include "ui/hud/player_statistics.h"
 #include "ui/hud/quest_log.h"
@@ -271,6 +272,7 @@ void RegisterGameplayInterface() {
             root.AddComponent<UISceneGameplay>();
             BuildHud(canvas);
             BuildDialog(canvas);
+            items::BuildItemPanels(canvas);
         }));
     world::MapCondition::SetGameplayInterfaceProbe(
         [] { return static_cast<bool>(UISceneGameplay::instance); });

@@ -8,6 +8,7 @@
 #include "engine/core/data_asset.h"
 #include "models/data/json_property.h"
 #include "models/data/shared_records_json.h"
+#include "models/shared/class_requirement_flag.h"
 #include "models/shared/s_native_id.h"
 
 namespace items {
@@ -94,22 +95,8 @@ enum class QuestMilitaryTime : std::int32_t {
 // The talk records are editor data; the client reads the pages and answers and evaluates no
 // condition, exchange, random talk or quest field.
 
-struct ClassRequiremnet {
-    bool brawlerMale = false, swordsmanMale = false, archerMale = false, shamanMale = false;
-    bool brawlerFemale = false, swordsmanFemale = false, archerFemale = false, shamanFemale = false;
-    static auto JsonProperties() {
-        using R = ClassRequiremnet;
-        using ZOR::Mobile::Json::Member;
-        return std::tuple{Member("brawlerMale", &R::brawlerMale),
-                          Member("swordsmanMale", &R::swordsmanMale),
-                          Member("archerMale", &R::archerMale),
-                          Member("shamanMale", &R::shamanMale),
-                          Member("brawlerFemale", &R::brawlerFemale),
-                          Member("swordsmanFemale", &R::swordsmanFemale),
-                          Member("archerFemale", &R::archerFemale),
-                          Member("shamanFemale", &R::shamanFemale)};
-    }
-};
+// The eight class flags of a talk condition, as the item definitions hold them.
+using ClassRequiremnet = ZOR::Mobile::GameModels::ClassRequirementFlag;
 
 struct QuestLevel {
     std::int32_t level = 0;

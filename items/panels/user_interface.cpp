@@ -123,6 +123,20 @@ struct SlotAddress {
     }
 };
 
+// The address of a slot of the container; position 0 of none for a slot outside it.
+SlotAddress AddressOf(const std::shared_ptr<InventoryObject>& container,
+                      const InventorySlot& slot) {
+    SlotAddress address{container, 0};
+    if (container) {
+        const auto& slots = container->GetSlots();
+        if (!slots.empty() && &slot >= slots.data() && &slot < slots.data() + slots.size())
+            address.position = static_cast<std::size_t>(&slot - slots.data());
+        else
+            address.container.reset();
+    }
+    return address;
+}
+
 const GuiXML* Texts() {
     return GuiXML::instance.get();
 }
@@ -350,11 +364,7 @@ void UserInterface::ShowInformation(InventorySlot& slot, GameObject& view, const
             Tint(Icon(v), Color{1, 1, 1, iconAlpha});
         };
     };
-    SlotAddress here{inventory, 0};
-    for (const auto& [v, position] : slotsOnInterface) {
-        if (v.get() == &view)
-            here.position = position;
-    }
+    const SlotAddress here = AddressOf(inventory, slot);
     GenericItemInfoView::Action action;
     GenericItemInfoView::Action exit = reset(false, 1);
     bool hideAction = true;
@@ -410,12 +420,7 @@ void UserInterface::OnHoldDown(GameObject& view) {
         return;
     isPressed = true;
     StopHold();
-    for (const auto& [shown, position] : slotsOnInterface) {
-        if (shown.get() == &view) {
-            hold_ = StartTask(HoldTask(position));
-            return;
-        }
-    }
+    hold_ = StartTask(HoldTask(AddressOf(inventory, *slot).position));
 }
 
 void UserInterface::OnHoldUp(GameObject&) {
@@ -526,11 +531,7 @@ void UserInterface::Confirm(const std::string& message, InventorySlot& source,
     ui::GenericDialogBox* dialog = ui::GenericDialogBox::Instance.get();
     if (!dialog)
         return;
-    SlotAddress address{inventory, 0};
-    for (const auto& [view, position] : slotsOnInterface) {
-        if (inventory && inventory->SlotAt(position) == &source)
-            address.position = position;
-    }
+    const SlotAddress address = AddressOf(inventory, source);
     dialog->ShowDialog(
         message, Caption(2), Caption(3), false,
         [address, yes] {
@@ -650,12 +651,7 @@ void UserInterface::OnClickNPC(GameObject& view) {
         if (GameObject* tax = modal->tax.get())
             tax->SetActive(!*free);
     }
-    std::size_t position = 0;
-    for (const auto& [shown, at] : slotsOnInterface) {
-        if (shown.get() == &view)
-            position = at;
-    }
-    const SlotAddress address{inventory, position};
+    const SlotAddress address = AddressOf(inventory, *slot);
     const GuiXML* guiTexts = Texts();
     if (IsPile(definition) && !IsCounted(*definition)) {
         const engine::Ref<GenericNpcModal> shownModal(modal);
@@ -706,13 +702,17 @@ void DynamicInterface::CreateSlots() {
 }
 
 void DynamicInterface::AttachEvents(GameObject& view) {
+    AttachSlotEvents(view);
+    On(view, EventTriggerType::PointerDown, &UserInterface::OnHoldDown);
+    On(view, EventTriggerType::PointerUp, &UserInterface::OnHoldUp);
+}
+
+void UserInterface::AttachSlotEvents(GameObject& view) {
     On(view, EventTriggerType::PointerClick, &UserInterface::OnClickItem);
     On(view, EventTriggerType::PointerEnter, &UserInterface::OnEnter);
     On(view, EventTriggerType::PointerExit, &UserInterface::OnExit);
     On(view, EventTriggerType::BeginDrag, &UserInterface::OnDragStart);
     On(view, EventTriggerType::EndDrag, &UserInterface::OnDragEnd);
-    On(view, EventTriggerType::PointerDown, &UserInterface::OnHoldDown);
-    On(view, EventTriggerType::PointerUp, &UserInterface::OnHoldUp);
     AttachDrag(view);
 }
 
@@ -746,12 +746,7 @@ void StaticInterface::CreateSlots() {
 }
 
 void StaticInterface::AttachEvents(GameObject& view) {
-    On(view, EventTriggerType::PointerClick, &UserInterface::OnClickItem);
-    On(view, EventTriggerType::PointerEnter, &UserInterface::OnEnter);
-    On(view, EventTriggerType::PointerExit, &UserInterface::OnExit);
-    On(view, EventTriggerType::BeginDrag, &UserInterface::OnDragStart);
-    On(view, EventTriggerType::EndDrag, &UserInterface::OnDragEnd);
-    AttachDrag(view);
+    AttachSlotEvents(view);
 }
 
 void StaticInterfaceEtcSlot::CreateSlots() {

@@ -101,6 +101,8 @@ protected:
     // Adds a listener for one pointer event of a view that calls `op` on this panel.
     void On(engine::GameObject& view, engine::EventTriggerType type,
             void (UserInterface::*op)(engine::GameObject&));
+    // Tap, hover and drag: the events of the dynamic and static panels' views.
+    void AttachSlotEvents(engine::GameObject& view);
     // The drag listener, which also needs the pointer.
     void AttachDrag(engine::GameObject& view);
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "engine/input/input.h"
 #include "items/panels/user_interface.h"
 #include "protocol/messages/requests/item_requests.h"
 #include "tests/client/items/panels/panels_fixture.h"
@@ -210,6 +212,26 @@ TEST_F(DragRouting, ADragWithThePointerSwapsTwoInventorySlots) {
     EXPECT_EQ(swap->Index2, 7);
     EXPECT_FALSE(MouseData::tempItemBeingDragged);
     EXPECT_FALSE(info().IsShown());
+}
+
+TEST_F(DragRouting, AFingerDragCombinesTheStacksItEndsOver) {
+    OpenInventory();
+    Put(*holder->inventory, 0, Potion, 5);
+    Put(*holder->inventory, 7, Potion, 2);
+    stepper.Step();
+    auto& in = driver.input();
+    const engine::Vector2 from = driver.CenterOf(std::string_view(InventoryView(0)));
+    const engine::Vector2 to = driver.CenterOf(std::string_view(InventoryView(7)));
+    for (int k = 0; k <= 10; ++k) {
+        in.SetTouch(1, from + (to - from) * (static_cast<float>(k) / 10.0f));
+        stepper.Step();
+    }
+    in.EndTouch(1);
+    stepper.Step();
+    const auto* combine = sink->Only<PlayerRequireItemCombineRequest>();
+    ASSERT_NE(combine, nullptr);
+    EXPECT_EQ(combine->Index1, 0);
+    EXPECT_EQ(combine->Index2, 7);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace {
 
 using namespace ZOR::Mobile::Server::Shared::Models::Requests;
 
-constexpr int Potion = fixtures::Items::Potion, Sword = fixtures::Items::Sword;
-
 // Buying and selling through the shop's slot actions.
 class NpcShop : public fixtures::Panels {
 protected:

@@ -15,7 +15,7 @@ using ZOR::Mobile::Enumerators::WearPositionEnum;
 
 class ItemTexts : public fixtures::Items {
 protected:
-    static constexpr int Gauntlet = 30, Shop = 31, Hood = 32;
+    static constexpr int Gauntlet = 30, Hood = 32;
 
     ItemTexts() {
         auto gauntlet = Define(Gauntlet, ItemTypeEnum::WearableItem, false, 1);

@@ -18,9 +18,6 @@ namespace {
 using items::InterfaceType;
 using namespace ZOR::Mobile::Server::Shared::Models::Requests;
 
-constexpr int Potion = fixtures::Items::Potion, Sword = fixtures::Items::Sword,
-              Arrow = fixtures::Items::Arrow;
-
 class PanelTouches : public fixtures::Panels {
 protected:
     PanelTouches() {

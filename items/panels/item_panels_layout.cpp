@@ -160,11 +160,16 @@ void BuildTalk(RectTransform& hudRoot, ui::UIHUDFunctions& hub) {
     hub.dialogBox = &box.gameObject();
     host.gameObject().SetActive(true);
 
-    // The locker window shows the locker view's open tab beside the inventory.
-    auto& lockerRect = Box("Locker", hudRoot, {0, 0}, {0, 0});
-    lockerRect.SetAnchors({0, 0}, {1, 1});
-    auto* lockerCanvas = lockerRect.gameObject().AddComponent<engine::Canvas>();
-    lockerCanvas->SetEnabled(false);
+    // The locker window shows the locker view's open tab beside the inventory; its canvas is
+    // the locker window's when that is already built.
+    GameObject* lockerObject = hudRoot.gameObject().FindChild("Locker");
+    if (!lockerObject) {
+        auto& lockerRect = Box("Locker", hudRoot, {0, 0}, {0, 0});
+        lockerRect.SetAnchors({0, 0}, {1, 1});
+        lockerRect.gameObject().AddComponent<engine::Canvas>()->SetEnabled(false);
+        lockerObject = &lockerRect.gameObject();
+    }
+    auto* lockerCanvas = lockerObject->GetComponent<engine::Canvas>();
     talk->lockerPanel = lockerCanvas;
 }
 

@@ -329,6 +329,9 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
         if (d.pointerDrag)
             Execute(d.pointerDrag.get(), EventTriggerType::InitializePotentialDrag, d);
     }
+    // A held finger hovers what it moves over, so a drag ends over the widget under it.
+    if (hover == Hover::WhilePressed && !pressed)
+        HandleExitAndEnter(p, current);
     if (released) {
         Execute(d.pointerPress.get(), EventTriggerType::PointerUp, d);
         GameObject* click = GetEventHandler(current, EventTriggerType::PointerClick);

@@ -7,6 +7,7 @@
 #include "items/containers/inventory_data.h"
 #include "items/containers/request_sink.h"
 #include "items/locker/i_locker_storage_manager.h"
+#include "items/npc/npc_interact_control.h"
 #include "models/definitions/item_scpt_table.h"
 #include "protocol/messages/requests/item_requests.h"
 #include "ui/hud/i_hud_item_panels.h"
@@ -117,6 +118,21 @@ bool InventorySlot::SetPotionSlot(std::int32_t position, const ItemObject* defin
 
 void InventorySlot::DropItem() {
     InventoryObject::RequestDrop(containerType, item, index);
+}
+
+void InventorySlot::UseNpcBuy(std::uint16_t count) {
+    if (NpcInteractControl* control = npcInteractControl.get())
+        control->OnBuyItemFromNpc(*this, count);
+}
+
+void InventorySlot::UseNpcSell() {
+    if (NpcInteractControl* control = npcInteractControl.get())
+        control->OnSellItemFromNpc(*this);
+}
+
+void InventorySlot::UseScroll() {
+    if (NpcInteractControl* control = npcInteractControl.get())
+        control->OnUseScroll(*this);
 }
 
 bool CanExchange(const InventorySlot& s1, const InventorySlot& s2) {

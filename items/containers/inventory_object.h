@@ -15,9 +15,15 @@
 #include "models/enums/item_enums.h"
 #include "models/rules/rule_event.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace items {
 
 class InventoryData;
+class NpcInteractControl;
+class UserInterface;
 
 // One slot of an item container: its content, what it accepts and its update events.
 struct InventorySlot {
@@ -41,6 +47,12 @@ struct InventorySlot {
     std::int32_t amount = 0;
     // The number of the container that holds the slot.
     InterfaceType containerType = InterfaceType::Inventory;
+    // The panel showing the slot, its view there and, on the potion bar, its second view.
+    engine::Ref<UserInterface> parent;
+    engine::Ref<engine::GameObject> slotDisplay;
+    engine::Ref<engine::GameObject> outerSlotDisplay;
+    // The shop's buy, sell and scroll actions, on the shop's and the inventory's slots.
+    engine::Ref<NpcInteractControl> npcInteractControl;
 
     InventorySlot() = default;
     InventorySlot(Item content, std::int32_t count) : item(std::move(content)), amount(count) {}
@@ -58,6 +70,11 @@ struct InventorySlot {
     bool SetPotionSlot(std::int32_t position, const ItemObject* definition);
     // Asks the server to drop the slot's item on the ground.
     void DropItem();
+    // Buy `count` of this shop slot's item, sell this inventory slot's item, read this skill
+    // scroll; nothing without the shop's actions.
+    void UseNpcBuy(std::uint16_t count);
+    void UseNpcSell();
+    void UseScroll();
     std::uint8_t GetReference() const { return referenceIndex; }
     void SetReference(std::uint8_t reference) { referenceIndex = reference; }
 

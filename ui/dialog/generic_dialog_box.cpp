@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "engine/ui/number_format.h"
+#include "engine/ui/number_field.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ui {
@@ -30,14 +30,8 @@ bool GenericDialogBox::IsShown() const {
 }
 
 void GenericDialogBox::OnInputChanged(const std::string& text) {
-    std::string digits;
-    for (char c : text) {
-        if (c != ',')
-            digits.push_back(c);
-    }
-    auto value = engine::ParseThousands(digits);
     if (auto* field = _dialogTextField.get())
-        field->SetTextWithoutNotify(value ? engine::FormatThousands(*value) : std::string());
+        field->SetTextWithoutNotify(engine::RegroupNumberField(text));
 }
 
 bool GenericDialogBox::Replace(const Request& request, Action whenEnded) {

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "items/panels/item_panels_layout.h"
 #include "items/skillbar/skill_panels_layout.h"
 #include "ui/dialog/dialog_layout.h"
 #include "ui/hud/gameplay_panels.h"
@@ -263,6 +264,7 @@ void RegisterGameplayInterface() {
             root.AddComponent<UISceneGameplay>();
             BuildHud(canvas);
             BuildDialog(canvas);
+            items::BuildItemPanels(canvas);
             BuildMinimap(canvas);
             AddGameplayPanels(root);
         }));

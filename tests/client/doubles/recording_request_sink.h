@@ -23,7 +23,9 @@ public:
               Keep<PlayerRequireInventoryItemSplitRequest>(message) ||
               Keep<PlayerRequireFieldToInventoryRequest>(message) ||
               Keep<PlayerTradeTargetAnswerRequest>(message) ||
-              Keep<PlayerTradeCancelRequest>(message) || KeepTradeLockerUpgrade(message)))
+              Keep<PlayerTradeCancelRequest>(message) ||
+              Keep<PlayerRequireBuyFromNpcRequest>(message) ||
+              Keep<PlayerRequireSaleToNpcRequest>(message) || KeepTradeLockerUpgrade(message)))
             sent.push_back(nullptr);
     }
 

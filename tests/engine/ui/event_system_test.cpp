@@ -263,4 +263,26 @@ TEST_F(EventSystemTest, TouchesPressAndReleaseLikeTheMouse) {
     EXPECT_EQ(log, (Log{"a.enter", "a.down", "a.up", "a.click", "a.exit"}));
 }
 
+TEST_F(EventSystemTest, AHeldFingerHoversWhatItMovesOverUntilTheDragEnds) {
+    auto& canvas = MakeCanvas("Canvas");
+    auto& slot = MakeImage("slot", canvas, 0, 0, 100, 100);
+    auto& target = MakeImage("target", canvas, 300, 0, 100, 100);
+    RecordEvents(slot.gameObject(), log,
+                 {EventTriggerType::PointerEnter, EventTriggerType::PointerExit,
+                  EventTriggerType::BeginDrag, EventTriggerType::EndDrag});
+    RecordEvents(target.gameObject(), log,
+                 {EventTriggerType::PointerEnter, EventTriggerType::PointerExit});
+    auto& in = ui.input();
+    in.SetTouch(1, {50, 50});
+    stepper.Step();
+    for (float x : {150.0f, 250.0f, 350.0f}) {
+        in.SetTouch(1, {x, 50});
+        stepper.Step();
+    }
+    in.EndTouch(1);
+    stepper.Step();
+    EXPECT_EQ(log, (Log{"slot.enter", "slot.exit", "slot.begindrag", "target.enter", "slot.enddrag",
+                        "target.exit"}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "models/enums/crow_enums.h"
+#include "world/player/player_attack_skill_action.h"
 
 namespace engine {
 class Button;
@@ -16,9 +17,6 @@ namespace world {
 
 class PlayerController;
 class PlayerEnemyClicker;
-
-// What the attack button logic ends with.
-enum class PlayerAttackSkillActionEnum : std::uint8_t { OK = 0, MOVE = 1, INVALID = 2 };
 
 // Holds the current target, runs the attack button (walk into range, then attack) and aims by
 // dragging from the attack button.

@@ -25,6 +25,7 @@
 #include "world/player/player_controller.h"
 #include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
+#include "world/skills/skill_data.h"
 
 namespace world {
 
@@ -195,8 +196,12 @@ bool PlayerHandler::AddPlayer(Unit& unit) {
     // A second drop-in for the same id replaces the first.
     if (Unit* old = playerClientArray[static_cast<std::size_t>(id) - 1].get(); old && old != &unit)
         RemovePlayer(static_cast<std::uint16_t>(id));
+    // The same unit again keeps its place rather than entering twice.
+    if (unit.node && playerClientArray[static_cast<std::size_t>(id) - 1].get() == &unit)
+        return true;
     unit.node = playerClientList.Append(unit);
     playerClientArray[static_cast<std::size_t>(id) - 1] = engine::Ref<Unit>(&unit);
+    playerGrid_.Insert(static_cast<std::uint32_t>(id), unit.transform().position());
     return true;
 }
 
@@ -208,8 +213,11 @@ bool PlayerHandler::AddCrow(UnitCrow& crow) {
     }
     if (UnitCrow* old = crowsArray[static_cast<std::size_t>(id)].get(); old && old != &crow)
         RemoveCrow(static_cast<std::uint16_t>(id));
+    if (crow.node && crowsArray[static_cast<std::size_t>(id)].get() == &crow)
+        return true;
     crow.node = crowsList.Append(crow);
     crowsArray[static_cast<std::size_t>(id)] = engine::Ref<UnitCrow>(&crow);
+    crowGrid_.Insert(static_cast<std::uint32_t>(id), crow.transform().position());
     return true;
 }
 
@@ -222,6 +230,7 @@ void PlayerHandler::RemovePlayer(std::uint16_t id) {
         unit->node.reset();
     }
     playerClientArray[static_cast<std::size_t>(id) - 1].reset();
+    playerGrid_.Remove(id);
     engine::Object::Destroy(&unit->gameObject());
 }
 
@@ -234,6 +243,7 @@ void PlayerHandler::RemoveCrow(std::uint16_t id) {
         crow->node.reset();
     }
     crowsArray[id].reset();
+    crowGrid_.Remove(id);
     engine::Object::Destroy(&crow->gameObject());
 }
 
@@ -365,6 +375,7 @@ void PlayerHandler::CreateMyUnit() {
 
     playerClientList.Clear();
     playerClientArray.assign(static_cast<std::size_t>(maxPlayerClient), {});
+    playerGrid_.Clear();
 
     engine::GameObject* container = engine::GameObject::FindWithTag("CharacterContainer");
     engine::GameObject* object =
@@ -393,6 +404,9 @@ void PlayerHandler::CreateMyUnit() {
     if (!controller)
         controller = AddLocalPlayer(*object);
     AddItemComponents(*object);
+    // Casting sits beside the controller; enabling it hands it to the skill hot-keys.
+    if (!object->GetComponent<SkillData>())
+        object->AddComponent<SkillData>();
     if (controller) {
         controller->SetPosition(position);
         controller->InitializeData(record->m_charData);
@@ -495,6 +509,7 @@ void PlayerHandler::FixedUpdate() {
         }
     });
     UpdatePlayerClientMovement(dt);
+    RefreshSpatialIndex();
     if (net::Client* client = net::Client::Instance.get())
         client->SendRemainingData();
 }

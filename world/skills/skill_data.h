@@ -13,13 +13,11 @@
 #include "models/definitions/skill_object.h"
 #include "models/shared/s_native_id.h"
 #include "models/shared/target_info.h"
+#include "world/player/player_attack_skill_action.h"
 #include "world/skills/i_skill_caster.h"
 #include "world/skills/i_skill_hotkeys.h"
 
 namespace world {
-
-// Result of a cast attempt.
-enum class PlayerAttackSkillActionEnum : std::uint8_t { OK = 0, MOVE = 1, INVALID = 2 };
 
 // One candidate of target selection.
 struct TargetDistance {
@@ -57,9 +55,10 @@ public:
     PlayerAttackSkillActionEnum DoCastSkill(ISkillSlot* slot);
     PlayerAttackSkillActionEnum DoSkillAction(bool isSelfBuff);
     bool SelectSkillTarget(TargetInfo& targetInfo, engine::Vector3 targetPosition);
-    engine::Vector3 UpdateSkillDirection(const SNativeID& skillId, const SkillTargetList& targets,
-                                         engine::Vector3 position, engine::Vector3 forward,
-                                         engine::Vector3 targetPosition) const;
+    static engine::Vector3 UpdateSkillDirection(const SNativeID& skillId,
+                                                const SkillTargetList& targets,
+                                                engine::Vector3 position, engine::Vector3 forward,
+                                                engine::Vector3 targetPosition);
     void InitSkill();
 
 private:

@@ -107,9 +107,10 @@ void BM_SkillTargetsGroundZone(benchmark::State& state) {
 BENCHMARK(BM_SkillTargetsSelfZone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SkillTargetsGroundZone)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// What keeping the grid current costs the pump: one refresh of all 4,000 entries after every
-// one of them has moved a little.
+// What keeping the grid current costs the pump: every one of the 4,000 entries moves a little,
+// then (argument 1) one refresh files them all again; argument 0 only moves them.
 void BM_SpatialIndexRefresh(benchmark::State& state) {
+    const bool refresh = state.range(0) != 0;
     engine::testing::Stepper stepper;
     auto* services = engine::GameObject::Create("Services");
     auto* handler = services->AddComponent<world::PlayerHandler>();
@@ -122,9 +123,10 @@ void BM_SpatialIndexRefresh(benchmark::State& state) {
         for (engine::Transform* t : moving)
             t->SetPosition(t->position() + engine::Vector3{step, 0, step});
         step = -step;
-        handler->RefreshSpatialIndex();
+        if (refresh)
+            handler->RefreshSpatialIndex();
     });
 }
-BENCHMARK(BM_SpatialIndexRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpatialIndexRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

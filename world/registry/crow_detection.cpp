@@ -91,34 +91,43 @@ void PlayerHandler::CollectNear(CrowTypeEx flags, engine::Vector3 centre, float 
     }
 }
 
-void PlayerHandler::RefreshSpatialIndex() {
+void PlayerHandler::Refile(SpatialGrid& grid, std::uint32_t id, const engine::Component& entry,
+                           float& walked) {
     // A step longer than this is a warp: it is filed, but says nothing of walking speed.
     constexpr float WarpDistance = 4 * SpatialGrid::DefaultCellSize;
+    const float moved = grid.Move(id, entry.transform().position());
+    if (moved <= WarpDistance)
+        walked = std::max(walked, moved);
+}
+
+void PlayerHandler::SetGridReach(float walked, float crowBody) {
+    crowBodyReach_ = crowBody;
+    // Entries keep walking until the next refresh: twice the last step's walk, and a unit.
+    gridSlack_ = 2 * walked + 1;
+}
+
+void PlayerHandler::RefreshSpatialIndex() {
     float walked = 0;
-    auto refile = [&](SpatialGrid& grid, std::uint32_t id, const engine::Component* entry) {
-        if (!entry) {
-            grid.Remove(id);
-            return;
-        }
-        const float moved = grid.Move(id, entry->transform().position());
-        if (moved <= WarpDistance)
-            walked = std::max(walked, moved);
-    };
     float body = 0;
     crowGrid_.ForEachKey([&](std::uint32_t id) {
         UnitCrow* crow = id < crowsArray.size() ? crowsArray[id].get() : nullptr;
-        refile(crowGrid_, id, crow);
-        if (const ICrowActor* actor = crow ? crow->Actor() : nullptr; actor && actor->HasCrowData())
+        if (!crow) {
+            crowGrid_.Remove(id);
+            return;
+        }
+        Refile(crowGrid_, id, *crow, walked);
+        if (const ICrowActor* actor = crow->Actor(); actor && actor->HasCrowData())
             body = std::max(body, static_cast<float>(actor->GetBodyRadius()));
     });
     playerGrid_.ForEachKey([&](std::uint32_t id) {
-        refile(
-            playerGrid_, id,
-            id >= 1 && id <= playerClientArray.size() ? playerClientArray[id - 1].get() : nullptr);
+        Unit* unit =
+            id >= 1 && id <= playerClientArray.size() ? playerClientArray[id - 1].get() : nullptr;
+        if (unit)
+            Refile(playerGrid_, id, *unit, walked);
+        else
+            playerGrid_.Remove(id);
     });
-    crowBodyReach_ = body;
-    // Entries keep walking until the next refresh: twice the last step's walk, and a unit.
-    gridSlack_ = 2 * walked + 1;
+    SetGridReach(walked, body);
 }
 
 std::optional<std::vector<PlayerHandler::TargetInfo>> PlayerHandler::DetectCrow(

@@ -486,15 +486,22 @@ void PlayerHandler::ReloadActionSlots() {
 void PlayerHandler::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     net::ThreadManager::UpdateMain();
+    // The search grid is refiled on the way: how far anyone walked, how far a crow's body reaches.
+    float walked = 0;
+    float crowBody = 0;
     crowsList.Walk([&](UnitCrow& crow) {
-        ICrowActor* actor = crow.GetComponent<ICrowActor>();
-        if (!actor)
-            return;
-        try {
-            actor->FrameMove(dt);
-        } catch (const std::exception& e) {
-            engine::Log::Error("Crow {} step failed: {}", crow.crowID, e.what());
+        if (ICrowActor* actor = crow.GetComponent<ICrowActor>()) {
+            try {
+                actor->FrameMove(dt);
+                if (actor->HasCrowData())
+                    crowBody = std::max(crowBody, static_cast<float>(actor->GetBodyRadius()));
+            } catch (const std::exception& e) {
+                engine::Log::Error("Crow {} step failed: {}", crow.crowID, e.what());
+            }
         }
+        const auto id = static_cast<std::size_t>(crow.crowID);
+        if (id < crowsArray.size() && crowsArray[id].get() == &crow)
+            Refile(crowGrid_, static_cast<std::uint32_t>(id), crow, walked);
     });
     playerClientList.Walk([&](Unit& unit) {
         try {
@@ -507,9 +514,12 @@ void PlayerHandler::FixedUpdate() {
         } catch (const std::exception& e) {
             engine::Log::Error("Unit {} step failed: {}", unit.unitID, e.what());
         }
+        const auto id = static_cast<std::size_t>(unit.unitID);
+        if (id >= 1 && id <= playerClientArray.size() && playerClientArray[id - 1].get() == &unit)
+            Refile(playerGrid_, static_cast<std::uint32_t>(id), unit, walked);
     });
     UpdatePlayerClientMovement(dt);
-    RefreshSpatialIndex();
+    SetGridReach(walked, crowBody);
     if (net::Client* client = net::Client::Instance.get())
         client->SendRemainingData();
 }

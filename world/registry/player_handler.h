@@ -86,7 +86,8 @@ public:
     // The sphere search narrows its candidates with a grid of the players' and crows' positions;
     // off, it tests every entry (the two give the same answer).
     bool useSpatialIndex = true;
-    // Refiles every player and crow at its position; the pump does it at the end of each step.
+    // Refiles every player and crow at its position; the pump does the same for the entries it
+    // steps, as it steps them.
     void RefreshSpatialIndex();
 
     // Entering and leaving; false (logged) for an id with no array element.
@@ -164,6 +165,8 @@ private:
     bool PlayerCandidate(Unit* unit, const Hit& hit);
     std::optional<std::vector<TargetInfo>> Sorted();
     bool HiddenFrom(engine::Vector3 centre, engine::Vector3 position, float length) const;
+    void Refile(SpatialGrid& grid, std::uint32_t id, const engine::Component& entry, float& walked);
+    void SetGridReach(float walked, float crowBody);
 
     RegistryList<Unit> playerClientList;
     RegistryList<UnitCrow> crowsList;

@@ -45,9 +45,8 @@ void SpatialGrid::Unlink(std::uint32_t key) {
     const std::uint32_t last = keys.back();
     keys[slot.indexInCell] = last;
     slots_[last].indexInCell = slot.indexInCell;
+    // An emptied cell keeps its storage: walkers come back and forth across the same cells.
     keys.pop_back();
-    if (keys.empty())
-        cells_.erase(found);
 }
 
 void SpatialGrid::Insert(std::uint32_t key, engine::Vector3 position) {
@@ -131,7 +130,7 @@ void SpatialGrid::Query(engine::Vector3 centre, float reach,
     const std::int32_t z1 = bounded ? Coordinate(centre.z + reach) : 0;
     const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(z1) - z0 + 1);
     if (!bounded || span > static_cast<double>(cells_.size())) {
-        // A search wider than the occupied cells walks those instead.
+        // A search wider than the cells ever filed into walks those instead.
         for (const auto& [cell, keys] : cells_) {
             const auto x = static_cast<std::int32_t>(cell >> 32);
             const auto z = static_cast<std::int32_t>(static_cast<std::uint32_t>(cell));

@@ -4,9 +4,11 @@
 #include "engine/core/log.h"
 #include "items/containers/i_local_player_items.h"
 #include "items/containers/instance_container.h"
+#include "items/trade/i_trade_manager.h"
 #include "models/helpers/item_helper.h"
 #include "ui/hud/i_hud_item_panels.h"
 #include "world/registry/unit.h"
+#include "world/skills/i_skill_hotkeys.h"
 
 namespace items {
 
@@ -92,6 +94,29 @@ std::int32_t InventoryData::CountTurnItem(const Item& item) const {
     return count;
 }
 
+std::optional<std::int32_t> InventoryData::FindItemOnInventory(const SNativeID& item) const {
+    Item wanted;
+    wanted.mainId = item.MainId;
+    wanted.subId = item.SubId;
+    const InventorySlot* slot = FindItemOnInventory(wanted);
+    return slot ? std::optional<std::int32_t>(slot->index) : std::nullopt;
+}
+
+void InventoryData::UpdateEquippedTurnNum(std::int32_t slot, std::uint16_t count) {
+    if (InventoryObject* equipment = Container(&InstanceContainer::equipment))
+        equipment->UpdateEquippedTurnNum(slot, count);
+}
+
+void InventoryData::DisableSkillToMove() {
+    if (world::ISkillHotkeys* hotkeys = world::ISkillHotkeys::Instance.get())
+        hotkeys->DisableSkillToMove();
+}
+
+void InventoryData::TradeFrameMove(float elapsed) {
+    if (ITradeManager* trade = ITradeManager::Instance.get())
+        trade->FrameMove(elapsed);
+}
+
 bool InventoryData::CharacterHaveWeapon() const {
     InventoryObject* equipment = Container(&InstanceContainer::equipment);
     const InventorySlot* weapon = equipment ? equipment->SlotAt(1) : nullptr;
@@ -117,6 +142,15 @@ void InventoryData::SetpUpEquipmentSlotRequirements() {
     } catch (const std::exception& e) {
         engine::Log::Error("SetpUpEquipmentSlotRequirements: {}", e.what());
     }
+}
+
+void InventoryData::Awake() {
+    world::IPlayerItemLink::Instance.Set(this);
+}
+
+void InventoryData::OnDestroy() {
+    if (world::IPlayerItemLink::Instance.get() == this)
+        world::IPlayerItemLink::Instance.Reset();
 }
 
 void InventoryData::OnEnable() {

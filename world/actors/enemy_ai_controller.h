@@ -14,6 +14,7 @@
 #include "models/rules/mob_logic.h"
 #include "models/shared/target_info.h"
 #include "world/actors/i_crow_actor.h"
+#include "world/player/player_links.h"
 
 namespace world {
 
@@ -21,7 +22,8 @@ namespace world {
 // its rule data, agent, animator, name and health bar in step and removes itself after death.
 class EnemyAiController : public engine::Component,
                           public ZOR::Mobile::GameModels::MobLogic,
-                          public ICrowActor {
+                          public ICrowActor,
+                          public ITargetHealth {
 public:
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
     using MobNpcObject = ZOR::Mobile::GameModels::MobNpcObject;
@@ -67,6 +69,9 @@ public:
     void FrameMove(float dt) override;
     bool IsValidBody() const override { return Action < ActionEnums::GLAT_FALLING; }
     bool HasCrowData() const override { return CrowData != nullptr; }
+    // The target panel's reading; an NPC without a record has no maximum.
+    std::uint16_t TargetHP() const override { return NowHP; }
+    std::uint16_t TargetMaxHP() const override { return CrowData ? GETMAXHP() : 0; }
     engine::Vector3 GetMin() const override { return vMin; }
     engine::Vector3 GetMax() const override { return vMax; }
     void TurnAction(ActionEnums action) override;

@@ -18,6 +18,7 @@
 #include "models/shared/target_info.h"
 #include "world/actors/animation_strings.h"
 #include "world/actors/i_avatar.h"
+#include "world/player/player_links.h"
 
 namespace ui {
 class IPlayerEquipmentClient;
@@ -26,7 +27,7 @@ class IPlayerEquipmentClient;
 namespace world {
 
 // Another player in view, driven only by the server's messages.
-class PlayerControllerClient : public engine::Component, public IAvatar {
+class PlayerControllerClient : public engine::Component, public IAvatar, public ITargetHealth {
 public:
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
     using SNativeID = ZOR::Mobile::GameModels::SNativeID;
@@ -106,6 +107,9 @@ public:
 
     std::string GetName() const;
     ZOR::Mobile::GameModels::PAData GetHP() const;
+    // The target panel's reading: the record's HP gauge.
+    std::uint16_t TargetHP() const override { return GetHP().Min; }
+    std::uint16_t TargetMaxHP() const override { return GetHP().Max; }
     std::uint16_t GetLevel() const;
     bool IsValidBody() const { return Action < ActionEnums::GLAT_FALLING; }
     bool IsAction(ActionEnums action) const { return Action == action; }

@@ -340,8 +340,8 @@ void PlayerController::InitializeData(
     }
     TargetInfo = {};
     TargetInfo.Reset();
-    TargetInfoIDs.fill({});
-    for (auto& entry : TargetInfoIDs)
+    skillTargets_ = {};
+    for (auto& entry : skillTargets_.TargetInfoIDs)
         entry.Id = PlayerHandler::NoId;
     ActiveSkill = SNativeID{};
     AnimatorChecker();
@@ -449,8 +449,9 @@ void PlayerController::FrameMove(float elapsed) {
         case ActionEnums::GLAT_SKILL:
             _idleTime = 0;
             if (IPlayerSkillLink* skills = IPlayerSkillLink::Instance.get())
-                FaceAtOnce(skills->UpdateSkillDirection(ActiveSkillID, TargetInfoIDs, GetPosition(),
-                                                        transform().forward(), vTargetPosition));
+                FaceAtOnce(skills->UpdateSkillDirection(ActiveSkillID, skillTargets_, GetPosition(),
+                                                        transform().forward(),
+                                                        skillTargets_.vTargetPosition));
             break;
         default:
             break;
@@ -711,7 +712,7 @@ void PlayerController::TurnAction(ActionEnums toAction) {
                 animator->ResetTrigger(AnimTriggerName);
             ActiveSkillID = SNativeID{};
             SetDefenseSkill(false);
-            TargetNum = 0;
+            skillTargets_.TargetNum = 0;
             break;
         case ActionEnums::GLAT_CONFT_END:
             ReSetSTATE(EM_ACT_CONFT_WIN);
@@ -856,8 +857,9 @@ void PlayerController::StartSkillProcess() {
         return;
     IPlayerSkillLink* skills = IPlayerSkillLink::Instance.get();
     if (skills)
-        FaceAtOnce(skills->UpdateSkillDirection(ActiveSkillID, TargetInfoIDs, GetPosition(),
-                                                transform().forward(), vTargetPosition));
+        FaceAtOnce(skills->UpdateSkillDirection(ActiveSkillID, skillTargets_, GetPosition(),
+                                                transform().forward(),
+                                                skillTargets_.vTargetPosition));
     AniMainTypeSkill = skill->Animation.MainType;
     AniSubTypeSkill = skill->Animation.SubType;
     AnimTriggerName = skill->animationKey;
@@ -866,13 +868,14 @@ void PlayerController::StartSkillProcess() {
     Req::PlayerActionSkillRequest request;
     request.SkillID = ActiveSkillID;
     request.IsDefenseSkill = IsDefenseSkill();
-    request.TargetPosition = vTargetPosition;
-    const std::size_t count = std::min<std::size_t>(TargetNum, TargetInfoIDs.size());
+    const auto& targets = skillTargets_.TargetInfoIDs;
+    request.TargetPosition = skillTargets_.vTargetPosition;
+    const std::size_t count = std::min<std::size_t>(skillTargets_.TargetNum, targets.size());
     request.TargetNum = static_cast<std::uint16_t>(count);
     std::vector<ZOR::Mobile::GameModels::TargetInfoID> ids(count);
     for (std::size_t i = 0; i < count; ++i) {
-        ids[i].Crow = TargetInfoIDs[i].Crow;
-        ids[i].Id = TargetInfoIDs[i].Id;
+        ids[i].Crow = targets[i].Crow;
+        ids[i].Id = targets[i].Id;
     }
     request.TargetIDS = std::move(ids);
     Send(request);
@@ -891,8 +894,8 @@ void PlayerController::StartSkillProcess() {
     if (!skills || (hud && hud->HideSkillEffects()))
         return;
     PlayerHandler* handler = PlayerHandler::Instance.get();
-    for (std::size_t i = 0; i < TargetInfoIDs.size(); ++i) {
-        engine::GameObject* target = handler ? handler->GetActor(TargetInfoIDs[i]) : nullptr;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        engine::GameObject* target = handler ? handler->GetActor(targets[i]) : nullptr;
         skills->SkillSpecialEffect(ActiveSkillID, gameObject(), target, i == 0);
     }
 }
@@ -1028,6 +1031,40 @@ void PlayerController::TogglePeaceMode() {
     Req::PlayerActStateRequest request;
     request.ActState = ActState;
     Send(request);
+}
+
+engine::Vector3 PlayerController::GetForward() const {
+    return transform().forward();
+}
+
+bool PlayerController::HasStatistics() const {
+    return GetComponent<ui::PlayerStatistics>() != nullptr;
+}
+
+engine::GameObject* PlayerController::enemy() const {
+    return AttackEnemy();
+}
+
+PlayerController::CrowType PlayerController::crowType() const {
+    const auto* follow = GetComponent<PlayerFollowToAttack>();
+    return follow ? follow->crowType : CrowType::CROWMOB;
+}
+
+bool PlayerController::IsEnemyDead() const {
+    // The HP the target panel shows: a monster's NowHP, another player's gauge.
+    const engine::GameObject* target = enemy();
+    const ITargetHealth* health = target ? target->GetComponent<ITargetHealth>() : nullptr;
+    return health && health->TargetHP() == 0;
+}
+
+bool PlayerController::hasTarget() const {
+    const auto* clicker = GetComponent<PlayerEnemyClicker>();
+    return clicker && clicker->hasTarget;
+}
+
+void PlayerController::SetHasTarget(bool value) {
+    if (auto* clicker = GetComponent<PlayerEnemyClicker>())
+        clicker->hasTarget = value;
 }
 
 void PlayerController::SetTargetInfo(CrowType crowType, engine::Vector3 position, std::int32_t id) {

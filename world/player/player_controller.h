@@ -22,6 +22,8 @@
 #include "ui/chat/i_gesture_player.h"
 #include "world/actors/i_local_player.h"
 #include "world/player/player_links.h"
+#include "world/skills/i_skill_caster.h"
+#include "world/skills/skill_target_list.h"
 
 namespace engine {
 class Joystick;
@@ -37,12 +39,12 @@ class PlayerController : public engine::Component,
                          public ZOR::Mobile::GameModels::CharLogic,
                          public ILocalPlayer,
                          public items::ILocalPlayerItems,
-                         public ui::IGesturePlayer {
+                         public ui::IGesturePlayer,
+                         public ISkillCaster {
 public:
     using ActionEnums = ZOR::Mobile::Enumerators::ActionEnums;
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
     using SNativeID = ZOR::Mobile::GameModels::SNativeID;
-    using TargetIDArray = IPlayerSkillLink::TargetInfoIDs;
     using GameDefine = ZOR::Mobile::Constants::GameDefine;
 
     // ActStateEnums bits.
@@ -72,9 +74,9 @@ public:
     std::uint8_t WaitCount = 0;
     SNativeID ActiveSkill;
     ZOR::Mobile::GameModels::TargetInfo TargetInfo;
-    std::uint16_t TargetNum = 0;
-    TargetIDArray TargetInfoIDs{};
-    engine::Vector3 vTargetPosition{};
+    // TargetInfoIDs, TargetNum and vTargetPosition: what target selection fills and the skill
+    // request sends.
+    SkillTargetList skillTargets_;
     engine::Vector3 agentTargetPosition{};
     // Read by the skill effects; nothing sets it.
     float fAttackSpeed = 0;
@@ -138,6 +140,7 @@ public:
     void ReSetSTATE(std::int32_t bits) { ActState &= ~bits; }
     bool IsDie() const override;
     bool IsValidBody() const override;
+    engine::Vector3 GetForward() const override;
     ZOR::Mobile::GameModels::CharLogic& GetCharLogic() override { return *this; }
     float GetMoveVelocity() const;
     void SetMovementSpeed(float speed);
@@ -166,6 +169,23 @@ public:
     void ToggleRun() override;
     void TogglePeaceMode() override;
     void SetTargetInfo(CrowType crowType, engine::Vector3 position, std::int32_t id);
+
+    // ISkillCaster: what casting reads and writes of the own player.
+    ZOR::Mobile::GameModels::CharLogic& Logic() override { return *this; }
+    const ZOR::Mobile::GameModels::CharLogic& Logic() const override { return *this; }
+    bool HasStatistics() const override;
+    void SetIsJoyStick(bool value) override { IsJoyStick = value; }
+    SNativeID& SkillToCast() override { return ActiveSkill; }
+    ZOR::Mobile::GameModels::TargetInfo& GetTargetInfo() override { return TargetInfo; }
+    void SetTargetInfo(CrowType crow, std::uint16_t id, engine::Vector3 position) override {
+        SetTargetInfo(crow, position, static_cast<std::int32_t>(id));
+    }
+    SkillTargetList& SkillTargets() override { return skillTargets_; }
+    engine::GameObject* enemy() const override;
+    CrowType crowType() const override;
+    bool IsEnemyDead() const override;
+    bool hasTarget() const override;
+    void SetHasTarget(bool value) override;
     void ProcessPlayerSkillHoldBroadcastResponseMessage(
         const ZOR::Mobile::Server::Shared::Models::Responses::PlayerSkillHoldBroadcastResponse*
             message);

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
-#include "models/constants/game_define.h"
 #include "models/shared/s_native_id.h"
 #include "models/shared/target_info.h"
 #include "net/component_slot.h"
 #include "protocol/messages/i_message_data.h"
+#include "world/skills/skill_target_list.h"
 
 namespace world {
 
@@ -71,12 +70,10 @@ public:
 class IPlayerSkillLink {
 public:
     using SNativeID = ZOR::Mobile::GameModels::SNativeID;
-    using TargetInfoIDs = std::array<ZOR::Mobile::GameModels::TargetInfoID,
-                                     ZOR::Mobile::Constants::GameDefine::MaxSkillTarget>;
     virtual ~IPlayerSkillLink() = default;
     // The direction the caster faces for the skill; zero leaves the facing as it is.
     virtual engine::Vector3 UpdateSkillDirection(const SNativeID& skillId,
-                                                 const TargetInfoIDs& targets,
+                                                 const SkillTargetList& targets,
                                                  engine::Vector3 position, engine::Vector3 forward,
                                                  engine::Vector3 targetPosition) = 0;
     virtual void SkillSpecialEffect(const SNativeID& skillId, engine::GameObject& caster,

@@ -26,6 +26,7 @@
 #include "world/player/player_controller.h"
 #include "world/registry/move_job.h"
 #include "world/registry/resources_manager.h"
+#include "world/skills/skill_data.h"
 
 namespace world {
 
@@ -196,8 +197,12 @@ bool PlayerHandler::AddPlayer(Unit& unit) {
     // A second drop-in for the same id replaces the first.
     if (Unit* old = playerClientArray[static_cast<std::size_t>(id) - 1].get(); old && old != &unit)
         RemovePlayer(static_cast<std::uint16_t>(id));
+    // The same unit again keeps its place rather than entering twice.
+    if (unit.node && playerClientArray[static_cast<std::size_t>(id) - 1].get() == &unit)
+        return true;
     unit.node = playerClientList.Append(unit);
     playerClientArray[static_cast<std::size_t>(id) - 1] = engine::Ref<Unit>(&unit);
+    playerGrid_.Insert(static_cast<std::uint32_t>(id), unit.transform().position());
     return true;
 }
 
@@ -209,8 +214,11 @@ bool PlayerHandler::AddCrow(UnitCrow& crow) {
     }
     if (UnitCrow* old = crowsArray[static_cast<std::size_t>(id)].get(); old && old != &crow)
         RemoveCrow(static_cast<std::uint16_t>(id));
+    if (crow.node && crowsArray[static_cast<std::size_t>(id)].get() == &crow)
+        return true;
     crow.node = crowsList.Append(crow);
     crowsArray[static_cast<std::size_t>(id)] = engine::Ref<UnitCrow>(&crow);
+    crowGrid_.Insert(static_cast<std::uint32_t>(id), crow.transform().position());
     return true;
 }
 
@@ -223,6 +231,7 @@ void PlayerHandler::RemovePlayer(std::uint16_t id) {
         unit->node.reset();
     }
     playerClientArray[static_cast<std::size_t>(id) - 1].reset();
+    playerGrid_.Remove(id);
     engine::Object::Destroy(&unit->gameObject());
 }
 
@@ -235,6 +244,7 @@ void PlayerHandler::RemoveCrow(std::uint16_t id) {
         crow->node.reset();
     }
     crowsArray[id].reset();
+    crowGrid_.Remove(id);
     engine::Object::Destroy(&crow->gameObject());
 }
 
@@ -366,6 +376,7 @@ void PlayerHandler::CreateMyUnit() {
 
     playerClientList.Clear();
     playerClientArray.assign(static_cast<std::size_t>(maxPlayerClient), {});
+    playerGrid_.Clear();
 
     engine::GameObject* container = engine::GameObject::FindWithTag("CharacterContainer");
     engine::GameObject* object =
@@ -394,6 +405,9 @@ void PlayerHandler::CreateMyUnit() {
     if (!controller)
         controller = AddLocalPlayer(*object);
     AddItemComponents(*object);
+    // Casting sits beside the controller; enabling it hands it to the skill hot-keys.
+    if (!object->GetComponent<SkillData>())
+        object->AddComponent<SkillData>();
     if (controller) {
         controller->SetPosition(position);
         controller->InitializeData(record->m_charData);
@@ -474,15 +488,22 @@ void PlayerHandler::ReloadActionSlots() {
 void PlayerHandler::FixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     net::ThreadManager::UpdateMain();
+    // The search grid is refiled on the way: how far anyone walked, how far a crow's body reaches.
+    float walked = 0;
+    float crowBody = 0;
     crowsList.Walk([&](UnitCrow& crow) {
-        ICrowActor* actor = crow.GetComponent<ICrowActor>();
-        if (!actor)
-            return;
-        try {
-            actor->FrameMove(dt);
-        } catch (const std::exception& e) {
-            engine::Log::Error("Crow {} step failed: {}", crow.crowID, e.what());
+        if (ICrowActor* actor = crow.GetComponent<ICrowActor>()) {
+            try {
+                actor->FrameMove(dt);
+                if (actor->HasCrowData())
+                    crowBody = std::max(crowBody, static_cast<float>(actor->GetBodyRadius()));
+            } catch (const std::exception& e) {
+                engine::Log::Error("Crow {} step failed: {}", crow.crowID, e.what());
+            }
         }
+        const auto id = static_cast<std::size_t>(crow.crowID);
+        if (id < crowsArray.size() && crowsArray[id].get() == &crow)
+            Refile(crowGrid_, static_cast<std::uint32_t>(id), crow, walked);
     });
     playerClientList.Walk([&](Unit& unit) {
         try {
@@ -495,8 +516,12 @@ void PlayerHandler::FixedUpdate() {
         } catch (const std::exception& e) {
             engine::Log::Error("Unit {} step failed: {}", unit.unitID, e.what());
         }
+        const auto id = static_cast<std::size_t>(unit.unitID);
+        if (id >= 1 && id <= playerClientArray.size() && playerClientArray[id - 1].get() == &unit)
+            Refile(playerGrid_, static_cast<std::uint32_t>(id), unit, walked);
     });
     UpdatePlayerClientMovement(dt);
+    SetGridReach(walked, crowBody);
     if (net::Client* client = net::Client::Instance.get())
         client->SendRemainingData();
 }

@@ -21,6 +21,7 @@
 #include "world/actors/i_local_player.h"
 #include "world/dispatch/message_routes.h"
 #include "world/registry/registry_list.h"
+#include "world/registry/spatial_grid.h"
 #include "world/registry/unit.h"
 #include "world/registry/unit_crow.h"
 
@@ -82,6 +83,12 @@ public:
                                                       engine::Vector3 end);
     std::optional<std::vector<TargetInfo>> DetectCrow(CrowTypeEx flags, engine::Vector3 centre,
                                                       float range);
+    // The sphere search narrows its candidates with a grid of the players' and crows' positions;
+    // off, it tests every entry (the two give the same answer).
+    bool useSpatialIndex = true;
+    // Refiles every player and crow at its position; the pump does the same for the entries it
+    // steps, as it steps them.
+    void RefreshSpatialIndex();
 
     // Entering and leaving; false (logged) for an id with no array element.
     bool AddPlayer(Unit& unit);
@@ -149,8 +156,17 @@ private:
     static void DestroyDrops(const std::vector<Drop>& drops);
     template <class CrowHit, class PlayerHit>
     void CollectTargets(CrowTypeEx flags, const CrowHit& crowHit, const PlayerHit& playerHit);
+    template <class CrowHit, class PlayerHit>
+    void CollectNear(CrowTypeEx flags, engine::Vector3 centre, float range, const CrowHit& crowHit,
+                     const PlayerHit& playerHit);
+    template <class Hit>
+    bool CrowCandidate(UnitCrow* crow, const Hit& hit);
+    template <class Hit>
+    bool PlayerCandidate(Unit* unit, const Hit& hit);
     std::optional<std::vector<TargetInfo>> Sorted();
     bool HiddenFrom(engine::Vector3 centre, engine::Vector3 position, float length) const;
+    void Refile(SpatialGrid& grid, std::uint32_t id, const engine::Component& entry, float& walked);
+    void SetGridReach(float walked, float crowBody);
 
     RegistryList<Unit> playerClientList;
     RegistryList<UnitCrow> crowsList;
@@ -161,6 +177,13 @@ private:
     std::vector<Drop> itemsDropArray;
     std::vector<Drop> moneyDropArray;
     std::vector<TargetInfo> targetInfos;
+    // Players by unit id, crows by crow id. The slack covers how far entries walk between two
+    // refreshes; the body radius how far a crow's body reaches past its filed centre.
+    SpatialGrid playerGrid_;
+    SpatialGrid crowGrid_;
+    float gridSlack_ = 0;
+    float crowBodyReach_ = 0;
+    std::vector<std::uint32_t> gridKeys_;
     MessageRoutes routes_;
     // The own unit once made; creation is not repeated while it lives.
     engine::Ref<Unit> ownUnit_;

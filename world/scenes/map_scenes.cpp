@@ -19,6 +19,7 @@
 #include "world/registry/player_controls.h"
 #include "world/scenes/level_builder.h"
 #include "world/scenes/map_navigation.h"
+#include "world/skills/skill_special.h"
 
 namespace world {
 
@@ -106,6 +107,7 @@ void MapScenes::Build(const GM::Maps& map, std::shared_ptr<GM::MaplistObject> ma
     engine::GameObject::Create("CharacterContainer")->SetTag("CharacterContainer");
     engine::GameObject::Create("PlayerControls")->AddComponent<PlayerControls>();
     engine::GameObject::Create("PlayerConflict")->AddComponent<PlayerConflict>();
+    engine::GameObject::Create("SkillSpecial")->AddComponent<SkillSpecial>();
 }
 
 std::shared_ptr<MapMeshObject> MapScenes::LoadMesh(std::string_view levelFile) {

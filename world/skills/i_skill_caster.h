@@ -37,8 +37,8 @@ public:
     // Starts a walk to the point; false when no path leads there.
     virtual bool OnManualMovement(engine::Vector3 destination) = 0;
     virtual void SetIsJoyStick(bool value) = 0;
-    // The skill being cast.
-    virtual SNativeID& ActiveSkill() = 0;
+    // The skill being cast (the controller's ActiveSkill).
+    virtual SNativeID& SkillToCast() = 0;
     virtual TargetInfo& GetTargetInfo() = 0;
     virtual void SetTargetInfo(CrowType crow, std::uint16_t id, engine::Vector3 position) = 0;
     virtual SkillTargetList& SkillTargets() = 0;

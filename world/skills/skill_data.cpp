@@ -185,8 +185,8 @@ Result SkillData::DoCastSkill(ISkillSlot* slot) {
         return Result::INVALID;
     }
     logic.ActiveSkillID = SNativeID();
-    caster->ActiveSkill() = SNativeID(skill->data.MainId, skill->data.SubId);
-    if (!logic.ISLEARNED_SKILL(caster->ActiveSkill(), 0) && !logic.IsDefenseSkill())
+    caster->SkillToCast() = SNativeID(skill->data.MainId, skill->data.SubId);
+    if (!logic.ISLEARNED_SKILL(caster->SkillToCast(), 0) && !logic.IsDefenseSkill())
         return Result::INVALID;
 
     const bool selfBuff = IsSelfBuff(*skill);
@@ -234,7 +234,7 @@ Result SkillData::DoSkillAction(bool isSelfBuff) {
     ISkillCaster* caster = Caster();
     if (!caster)
         return Result::INVALID;
-    const SkillObject* skill = FindSkillObject(caster->ActiveSkill());
+    const SkillObject* skill = FindSkillObject(caster->SkillToCast());
     if (!skill)
         return Result::INVALID;
 
@@ -255,11 +255,11 @@ Result SkillData::DoSkillAction(bool isSelfBuff) {
         auto& logic = caster->Logic();
         SkillCheckEnum check = SkillCheckEnum::EMSKILL_UNKNOWN;
         try {
-            check = logic.CHECKSKILL(caster->ActiveSkill(), 1, logic.IsDefenseSkill());
+            check = logic.CHECKSKILL(caster->SkillToCast(), 1, logic.IsDefenseSkill());
         } catch (const std::out_of_range&) {
             // A learned level beyond the definition's table: refuse instead of failing the step.
             engine::Log::Warning("Skill {} has no data for its learned level; cast refused.",
-                                 caster->ActiveSkill().ToString());
+                                 caster->SkillToCast().ToString());
             return Result::INVALID;
         }
         if (check != SkillCheckEnum::EMSKILL_OK && check != SkillCheckEnum::EMSKILL_NOTSP) {
@@ -308,7 +308,7 @@ Result SkillData::DoSkillAction(bool isSelfBuff) {
 engine::Vector3 SkillData::UpdateSkillDirection(const SNativeID& skillId,
                                                 const SkillTargetList& targets,
                                                 engine::Vector3 position, engine::Vector3 forward,
-                                                engine::Vector3 targetPosition) const {
+                                                engine::Vector3 targetPosition) {
     const SkillObject* skill = FindSkillObject(skillId);
     engine::Vector3 direction = forward;
     if (skill) {

@@ -55,9 +55,10 @@ public:
     PlayerAttackSkillActionEnum DoCastSkill(ISkillSlot* slot);
     PlayerAttackSkillActionEnum DoSkillAction(bool isSelfBuff);
     bool SelectSkillTarget(TargetInfo& targetInfo, engine::Vector3 targetPosition);
-    engine::Vector3 UpdateSkillDirection(const SNativeID& skillId, const SkillTargetList& targets,
-                                         engine::Vector3 position, engine::Vector3 forward,
-                                         engine::Vector3 targetPosition) const;
+    static engine::Vector3 UpdateSkillDirection(const SNativeID& skillId,
+                                                const SkillTargetList& targets,
+                                                engine::Vector3 position, engine::Vector3 forward,
+                                                engine::Vector3 targetPosition);
     void InitSkill();
 
 private:

@@ -14,6 +14,7 @@
 #include "world/registry/player_handler.h"
 #include "world/registry/unit.h"
 #include "world/skills/i_player_effect_containers.h"
+#include "world/skills/skill_data.h"
 #include "world/skills/skill_lookup.h"
 
 namespace world {
@@ -61,12 +62,24 @@ void SkillSpecial::Awake() {
         return;
     }
     instance = engine::Ref<SkillSpecial>(this);
+    IPlayerSkillLink::Instance.Set(this);
     isFirst_ = true;
 }
 
 void SkillSpecial::OnDestroy() {
-    if (isFirst_ && instance.get() == this)
-        instance = nullptr;
+    if (!isFirst_ || instance.get() != this)
+        return;
+    instance = nullptr;
+    if (IPlayerSkillLink::Instance.get() == this)
+        IPlayerSkillLink::Instance.Reset();
+}
+
+engine::Vector3 SkillSpecial::UpdateSkillDirection(const SNativeID& skillId,
+                                                   const SkillTargetList& targets,
+                                                   engine::Vector3 position,
+                                                   engine::Vector3 forward,
+                                                   engine::Vector3 targetPosition) {
+    return SkillData::UpdateSkillDirection(skillId, targets, position, forward, targetPosition);
 }
 
 // ---- effects ----

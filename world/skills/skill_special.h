@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "models/definitions/skill_object.h"
 #include "models/shared/s_native_id.h"
+#include "world/player/player_links.h"
 #include "world/skills/skill_target_list.h"
 
 namespace world {
@@ -23,7 +24,7 @@ namespace world {
 // caster and on each target, removed when their lifetimes end or when the own player walks
 // away from a cast; and one buff icon with a countdown per lasting effect on the own player.
 // The first copy that wakes is the scene's; later copies remove themselves.
-class SkillSpecial : public engine::Component {
+class SkillSpecial : public engine::Component, public IPlayerSkillLink {
 public:
     using SNativeID = ZOR::Mobile::GameModels::SNativeID;
     using SkillObject = ZOR::Mobile::GameEntitiesDTM::SkillObject;
@@ -58,10 +59,18 @@ public:
     // Once per entry of the caster's target list, the flag set for the first entry only.
     void SkillSpecialEffect(const SNativeID& id, engine::GameObject* caster,
                             engine::GameObject* target, bool applyToCaster);
+    void SkillSpecialEffect(const SNativeID& id, engine::GameObject& caster,
+                            engine::GameObject* target, bool applyToCaster) override {
+        SkillSpecialEffect(id, &caster, target, applyToCaster);
+    }
+    // The own player's facing for a cast, as the casting component gives it.
+    engine::Vector3 UpdateSkillDirection(const SNativeID& skillId, const SkillTargetList& targets,
+                                         engine::Vector3 position, engine::Vector3 forward,
+                                         engine::Vector3 targetPosition) override;
     // The callers' loop over a cast's 24 entries; nothing while skill effects are hidden.
     void SpawnCastEffects(const SNativeID& id, engine::GameObject& caster,
                           const SkillTargetList& targets, bool hideSkillEffects);
-    void InitiateBuffIcon(const SNativeID& id, float duration);
+    void InitiateBuffIcon(const SNativeID& id, float duration) override;
     void CancelSkillEffect(const SNativeID& id);
     void CancelSkillEffect(Key key);
 

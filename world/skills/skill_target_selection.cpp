@@ -72,7 +72,7 @@ bool SkillData::SelectSkillTarget(TargetInfo& targetInfo, engine::Vector3 target
     }
 
     const auto& logic = caster_->Logic();
-    const SNativeID active = caster_->ActiveSkill();
+    const SNativeID active = caster_->SkillToCast();
     std::uint16_t level = 0;
     if (logic.IsDefenseSkill()) {
         if (active != logic.SDefenseSkill.skillID)

@@ -17,8 +17,9 @@ public:
     int effectsWithTarget = 0;
     int effectsWithoutTarget = 0;
 
-    engine::Vector3 UpdateSkillDirection(const SNativeID&, const TargetInfoIDs&, engine::Vector3,
-                                         engine::Vector3, engine::Vector3) override {
+    engine::Vector3 UpdateSkillDirection(const SNativeID&, const world::SkillTargetList&,
+                                         engine::Vector3, engine::Vector3,
+                                         engine::Vector3) override {
         return direction;
     }
     void SkillSpecialEffect(const SNativeID&, engine::GameObject&, engine::GameObject* target,

@@ -82,7 +82,7 @@ public:
         return pathExists;
     }
     void SetIsJoyStick(bool value) override { isJoyStick = value; }
-    SNativeID& ActiveSkill() override { return activeSkill; }
+    SNativeID& SkillToCast() override { return activeSkill; }
     TargetInfo& GetTargetInfo() override { return targetInfo; }
     void SetTargetInfo(CrowType crow, std::uint16_t targetId, engine::Vector3 position) override {
         targetInfo.CrowType = crow;

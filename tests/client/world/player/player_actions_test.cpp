@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "items/containers/i_local_player_items.h"
+#include "items/containers/inventory_data.h"
+#include "tests/client/doubles/recording_trade_manager.h"
 #include "tests/client/world/player/player_fixture.h"
 #include "ui/chat/i_gesture_player.h"
 #include "ui/hud/player_statistics.h"
@@ -21,6 +23,8 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     record->m_charClass = ZOR::Mobile::Enumerators::CharacterClassEnum::BrawlerMale;
     record->m_unitId = 1;
     record->m_charData = Record();
+    auto* trade = services->AddComponent<doubles::RecordingTradeManager>();
+    items::ITradeManager::Instance.Set(trade);
     handler->CreateMyUnit();
     world::Unit* unit = handler->GetPlayer(1);
     ASSERT_NE(unit, nullptr);
@@ -33,6 +37,8 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     EXPECT_EQ(items::ILocalPlayerItems::Instance.get(), own);
     EXPECT_EQ(ui::IGesturePlayer::Instance.get(), own);
     EXPECT_EQ(&items::ILocalPlayerItems::Instance.get()->GetCharLogic(), own);
+    // The own inventory component is the controller's item side.
+    EXPECT_EQ(world::IPlayerItemLink::Instance.get(), unit->GetComponent<items::InventoryData>());
     EXPECT_EQ(own->storageChannels().size(),
               std::size_t{ZOR::Mobile::Constants::GameDefine::MaxStorageChannel});
     own->requests = &sink;
@@ -45,14 +51,15 @@ TEST_F(PlayerActions, CreatingTheOwnUnitBuildsTheControllerAndItAsksToBePlacedOn
     own->DoActWait();
     stepper.StepFrames(10);
     EXPECT_TRUE(sink.sent.empty());
-    EXPECT_EQ(itemLink->tradeSteps, 0);  // no trade countdown while waiting
+    EXPECT_TRUE(trade->frames.empty());  // no trade countdown while waiting
     stepper.Step();
     EXPECT_EQ(sink.sent, (Strings{"SpawnPlayerRequest", "RequiredReadyRequest"}));
     EXPECT_FALSE(own->IsState(PC::EM_ACT_WAITING));
     EXPECT_TRUE(own->IsValidBody());
     stepper.StepFrames(20);
     EXPECT_EQ(sink.sent.size(), 2u);
-    EXPECT_GT(itemLink->tradeSteps, 0);
+    EXPECT_FALSE(trade->frames.empty());
+    items::ITradeManager::Instance.Reset();
 }
 
 struct TurnCase {
@@ -149,7 +156,7 @@ TEST_F(PlayerActions, ActionChangesSendTheirCancelsAndStarts) {
         player->ReSetSTATE(PC::EM_ACT_PEACEMODE | PC::EM_ACT_WAITING);
         player->TargetInfo = {CrowType::CROWMOB, 7};
         player->_animationSubCount = 0;
-        player->TargetNum = 3;
+        player->skillTargets_.TargetNum = 3;
         player->ActiveSkillID = {1, 2};
         player->Action = c.from;
         sink.Clear();
@@ -157,7 +164,7 @@ TEST_F(PlayerActions, ActionChangesSendTheirCancelsAndStarts) {
         EXPECT_EQ(sink.Actions(), c.sent);
         EXPECT_EQ(player->Action, c.after);
         if (c.from == ActionEnums::GLAT_SKILL) {
-            EXPECT_EQ(player->TargetNum, 0);
+            EXPECT_EQ(player->skillTargets_.TargetNum, 0);
             EXPECT_FALSE(player->ActiveSkillID.IsValidNativeID());
         }
         player->CancelInvoke();

@@ -167,11 +167,11 @@ TEST_F(PlayerItemsSkills, ASkillSendsItsTargetsAndCallsTheEffectsForAllEntries) 
     AddCrow(11, {3, 0, 0});
     AddCrow(12, {4, 0, 0});
     player->ActiveSkill = {1, 0};
-    player->TargetNum = 3;
-    player->TargetInfoIDs[0] = {CrowType::CROWMOB, 11, 5.0f, {3, 0, 0}, {}};
-    player->TargetInfoIDs[1] = {CrowType::CROWMOB, 12, 5.0f, {4, 0, 0}, {}};
-    player->TargetInfoIDs[2] = {CrowType::CROWPC, 1, 5.0f, {}, {}};
-    player->vTargetPosition = {3, 0, 3};
+    player->skillTargets_.TargetNum = 3;
+    player->skillTargets_.TargetInfoIDs[0] = {CrowType::CROWMOB, 11, 5.0f, {3, 0, 0}, {}};
+    player->skillTargets_.TargetInfoIDs[1] = {CrowType::CROWMOB, 12, 5.0f, {4, 0, 0}, {}};
+    player->skillTargets_.TargetInfoIDs[2] = {CrowType::CROWPC, 1, 5.0f, {}, {}};
+    player->skillTargets_.vTargetPosition = {3, 0, 3};
     player->TurnAction(ActionEnums::GLAT_SKILL);
     ASSERT_EQ(sink.skills.size(), 1u);
     const auto& request = sink.skills[0];

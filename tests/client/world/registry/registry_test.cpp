@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "tests/client/doubles/recording_skill_hotkeys.h"
 #include "tests/client/world/world_fixture.h"
 #include "world/registry/player_controls.h"
+#include "world/skills/skill_data.h"
 
 namespace {
 
@@ -109,6 +112,8 @@ TEST_F(Registry, OwnUnitIsCreatedOnceWithThreeWaits) {
     record->m_name = "Me";
     record->m_position = {4, 0, 2};
     services->AddComponent<world::PlayerControls>();
+    auto* hotkeys = services->AddComponent<doubles::RecordingSkillHotkeys>();
+    world::ISkillHotkeys::Instance.Set(hotkeys);
     hud->currentLevel = 1;
     for (int i = 0; i < 5; ++i)
         stepper.Step();
@@ -122,6 +127,12 @@ TEST_F(Registry, OwnUnitIsCreatedOnceWithThreeWaits) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->actWaits, 3);
     EXPECT_EQ(hud->playerCoordinate().get(), &unit->transform());
+    // Casting sits on the own object, and the hot-keys cast through it.
+    auto* casting = unit->GetComponent<world::SkillData>();
+    ASSERT_NE(casting, nullptr);
+    EXPECT_EQ(hotkeys->caster, casting);
+    EXPECT_EQ(std::count(hotkeys->calls.begin(), hotkeys->calls.end(), "LoadHotkey"), 1);
+    world::ISkillHotkeys::Instance.Reset();
 }
 
 TEST_F(Registry, InvalidClassIsLoggedOnce) {

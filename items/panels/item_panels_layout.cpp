@@ -19,6 +19,7 @@
 #include "items/panels/generic_item_info_view.h"
 #include "items/panels/generic_npc_modal.h"
 #include "items/panels/user_interface.h"
+#include "ui/hud/layout_kit.h"
 #include "ui/hud/ui_hud_functions.h"
 
 namespace items {
@@ -32,12 +33,7 @@ using engine::Vector2;
 constexpr float SlotSize = 80;
 constexpr float SlotSpace = 90;
 
-RectTransform& Box(const std::string& name, RectTransform& parent, Vector2 position, Vector2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using ui::layout::Box;
 
 engine::Label* MakeLabel(const std::string& name, RectTransform& parent, Vector2 position,
                          Vector2 size = {300, 40}) {

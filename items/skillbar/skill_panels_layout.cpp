@@ -15,6 +15,7 @@
 #include "items/containers/instance_container.h"
 #include "items/skillbar/dynamic_interface_skill.h"
 #include "items/skillbar/static_interface_skill.h"
+#include "ui/hud/layout_kit.h"
 
 namespace items {
 
@@ -26,13 +27,7 @@ constexpr int BarSlots = 24;
 constexpr int BarColumns = 12;
 constexpr int HotkeyColumns = 6;
 
-RectTransform& Box(const std::string& name, RectTransform& parent, engine::Vector2 position,
-                   engine::Vector2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using ui::layout::Box;
 
 engine::Image* Picture(const std::string& name, RectTransform& parent, engine::Vector2 size) {
     auto* image = Box(name, parent, {0, 0}, size).gameObject().AddComponent<engine::Image>();

@@ -12,6 +12,7 @@
 #include "items/trade/trade_manager.h"
 #include "items/upgrade/item_upgrade_manager.h"
 #include "items/upgrade/upgrade_item_effect.h"
+#include "ui/hud/layout_kit.h"
 #include "ui/hud/target_panel_layout.h"
 
 namespace ui {
@@ -21,12 +22,7 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform& Place(const std::string& name, RectTransform& parent, Vector2 at, Vector2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
+constexpr auto& Place = ui::layout::Box;
 
 engine::Label* Caption(const std::string& name, RectTransform& parent, Vector2 at,
                        std::string text = {}) {

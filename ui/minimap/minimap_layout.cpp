@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "ui/hud/layout_kit.h"
 #include "ui/minimap/map_zoom.h"
 #include "ui/minimap/ui_minimap.h"
 
@@ -17,13 +18,7 @@ namespace {
 
 using engine::RectTransform;
 
-RectTransform& Box(const std::string& name, RectTransform& parent, engine::Vector2 position,
-                   engine::Vector2 size) {
-    auto& rect = RectTransform::Create(name, &parent);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using ui::layout::Box;
 
 engine::Image* Picture(const std::string& name, RectTransform& parent, engine::Vector2 size) {
     auto* image = Box(name, parent, {0, 0}, size).gameObject().AddComponent<engine::Image>();

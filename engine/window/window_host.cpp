@@ -306,17 +306,12 @@ void WindowHost::Draw() {
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (keepFrames_) {
+        lastFrame_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, lastFrame_.data());
+    }
     SDL_GL_SwapWindow(p.window);
-}
-
-std::vector<std::uint8_t> WindowHost::ReadPixels() const {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) *
-                                     static_cast<std::size_t>(height_) * 4);
-    SDL_GL_MakeCurrent(parts_->window, parts_->context);
-    glReadBuffer(GL_FRONT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
 }
 
 GLuint WindowHost::Parts::TextureOf(const std::shared_ptr<const Texture2D>& t) {

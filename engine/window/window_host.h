@@ -28,8 +28,9 @@ public:
     // Draws the world and the widget tree and shows them.
     void Draw();
 
-    // The last frame drawn, RGBA rows from the bottom.
-    std::vector<std::uint8_t> ReadPixels() const;
+    // While on, each frame drawn is read back before it is shown: RGBA rows from the bottom.
+    void KeepFrames(bool on) { keepFrames_ = on; }
+    const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -39,6 +40,8 @@ private:
     std::unique_ptr<Parts> parts_;
     int width_ = 0;
     int height_ = 0;
+    bool keepFrames_ = false;
+    std::vector<std::uint8_t> lastFrame_;
 };
 
 }  // namespace engine

@@ -9,6 +9,19 @@ find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(Bullet REQUIRED)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+# The windowed back-end: SDL2, OpenGL and Dear ImGui with its SDL2 and OpenGL 3 back-ends.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(OpenGL REQUIRED)
+find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
+find_library(IMGUI_LIBRARY imgui REQUIRED)
+find_library(IMGUI_STB_LIBRARY stb REQUIRED)
+# Debian builds ImGui against its shared stb, which must follow it on the link line.
+add_library(zor_imgui_archive STATIC IMPORTED)
+set_target_properties(zor_imgui_archive PROPERTIES IMPORTED_LOCATION ${IMGUI_LIBRARY}
+  INTERFACE_LINK_LIBRARIES "${IMGUI_STB_LIBRARY};PkgConfig::SDL2;OpenGL::GL;${CMAKE_DL_LIBS}")
+add_library(zor_imgui INTERFACE)
+target_include_directories(zor_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR} ${IMGUI_INCLUDE_DIR}/backends)
+target_link_libraries(zor_imgui INTERFACE zor_imgui_archive)
 
 # Header-only asio.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)

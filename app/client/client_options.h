@@ -11,7 +11,7 @@ namespace app {
 struct ClientOptions {
     std::string dataPath = "data";
     std::string persistentDataPath;  // empty: the user's data folder
-    bool headless = true;            // no windowed backend yet
+    bool headless = false;           // a window when a display exists
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
 

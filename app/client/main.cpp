@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_system.h"
+#include "engine/window/window_host.h"
 #include "frontend/startup/scene_names.h"
 
 namespace {
@@ -56,6 +58,22 @@ void RunUntil(const app::ClientOptions& options) {
     }
 }
 
+// A window when asked for and a display exists; nullptr runs headless.
+std::unique_ptr<engine::WindowHost> OpenWindow(const app::ClientOptions& options) {
+    if (options.headless)
+        return nullptr;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        std::printf("No display: running headless\n");
+        return nullptr;
+    }
+    auto window = engine::WindowHost::Open("Client", 1280, 720);
+    if (!window)
+        std::printf("The window did not open: running headless\n");
+    return window;
+}
+
 std::string LoadedScenes() {
     std::string names;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
@@ -88,11 +106,15 @@ int main(int argc, char** argv) {
     }
 
     app::SetUpClient();
+    auto window = OpenWindow(options);
+    if (window)
+        window->Attach();
     engine::SceneManager::LoadScene(frontend::SceneNames::Init);
     RunUntil(options);
 
     std::printf("Loaded scenes: %s\n", LoadedScenes().c_str());
     engine::Application::Quit();
     runtime.Frame();
+    window.reset();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/engine/window/virtual_display.h"
 #include "tests/models/maps/temp_folder.h"
 
 namespace {
@@ -15,8 +16,9 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunClient(const std::string& args) {
-    std::string command = std::string(ZOR_CLIENT_BINARY) + " " + args + " 2>&1";
+// `environment` holds NAME=VALUE words put before the command.
+ProgramRun RunClient(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + ZOR_CLIENT_BINARY + " " + args + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -49,6 +51,33 @@ TEST_F(ClientProgramTest, AFrameCountStopsTheRunToo) {
     ProgramRun run = RunClient("--frames 30 " + Folders());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("ClientLoginTemp"), std::string::npos) << run.output;
+}
+
+TEST_F(ClientProgramTest, WithADisplayTheClientOpensAWindowAndWithoutOneRunsHeadless) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the windowed client is not run under the sanitizers: Mesa's GL driver is "
+                    "not built with them";
+#endif
+#endif
+    if (!ZorTest::XvfbInstalled())
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
+    ZorTest::VirtualDisplay xvfb;
+    std::string display = xvfb.Start();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+
+    ProgramRun windowed = RunClient("--frames 30 " + Folders(), "DISPLAY=" + display);
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
+    EXPECT_NE(windowed.output.find("Window open"), std::string::npos) << windowed.output;
+    EXPECT_NE(windowed.output.find("ClientLoginTemp"), std::string::npos) << windowed.output;
+
+    ProgramRun asked = RunClient("--headless --frames 30 " + Folders(), "DISPLAY=" + display);
+    EXPECT_EQ(asked.exitCode, 0) << asked.output;
+    EXPECT_EQ(asked.output.find("Window open"), std::string::npos) << asked.output;
+
+    ProgramRun none = RunClient("--frames 30 " + Folders(), "DISPLAY= WAYLAND_DISPLAY=");
+    EXPECT_EQ(none.exitCode, 0) << none.output;
+    EXPECT_NE(none.output.find("running headless"), std::string::npos) << none.output;
 }
 
 TEST_F(ClientProgramTest, AWrongCommandLineIsRefusedWithTheUsage) {

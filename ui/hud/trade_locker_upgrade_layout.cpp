@@ -21,19 +21,18 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
-
-constexpr auto& Place = ui::layout::Box;
+using ui::layout::Box;
 
 engine::Label* Caption(const std::string& name, RectTransform& parent, Vector2 at,
                        std::string text = {}) {
-    auto* label = Place(name, parent, at, {200, 40}).gameObject().AddComponent<engine::Label>();
+    auto* label = Box(name, parent, at, {200, 40}).gameObject().AddComponent<engine::Label>();
     label->raycastTarget = false;
     label->SetText(std::move(text));
     return label;
 }
 
 engine::Button* Press(const std::string& name, RectTransform& parent, Vector2 at) {
-    auto& rect = Place(name, parent, at, {100, 60});
+    auto& rect = Box(name, parent, at, {100, 60});
     auto* button = rect.gameObject().AddComponent<engine::Button>();
     button->targetGraphic = rect.gameObject().AddComponent<engine::Image>();
     return button;
@@ -66,7 +65,7 @@ void BuildTrade(UIHUDFunctions& hub) {
 }
 
 void BuildLocker(UIHUDFunctions& hub, RectTransform& hudRoot) {
-    auto& root = Place("Locker", hudRoot, {0, 0}, {0, 0});
+    auto& root = Box("Locker", hudRoot, {0, 0}, {0, 0});
     root.SetAnchors({0, 0}, {1, 1});
     auto* canvas = root.gameObject().AddComponent<engine::Canvas>();
     canvas->SetEnabled(false);
@@ -112,11 +111,11 @@ void BuildUpgrade(UIHUDFunctions& hub) {
     hub.grindButton = upgrade->grindButton;
     hub.grindExitButton = upgrade->grindExitButton;
 
-    auto& skip = Place("SkipAnimation", *panel, {0, -330}, {60, 60});
+    auto& skip = Box("SkipAnimation", *panel, {0, -330}, {60, 60});
     skip.gameObject().AddComponent<engine::Image>();
     auto* toggle = skip.gameObject().AddComponent<engine::Toggle>();
 
-    auto& ritual = Place("RitualEffect", *panel, {0, 60}, {200, 200});
+    auto& ritual = Box("RitualEffect", *panel, {0, 60}, {200, 200});
     ritual.gameObject().SetActive(false);
     ritual.gameObject().AddComponent<engine::Image>()->raycastTarget = false;
     auto* effect = ritual.gameObject().AddComponent<items::UpgradeItemEffect>();

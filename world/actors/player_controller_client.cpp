@@ -20,6 +20,7 @@
 #include "world/actors/skill_fact_rules.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/unit.h"
+#include "world/skills/skill_data.h"
 #include "world/skills/skill_special.h"
 
 namespace world {
@@ -45,10 +46,6 @@ constexpr std::int32_t kPeace = Bit(ActStateEnums::EM_ACT_PEACEMODE);
 constexpr std::int32_t kShownState =
     Bit(ActStateEnums::EM_REQ_VISIBLENONE) | Bit(ActStateEnums::EM_REQ_VISIBLEOFF) |
     Bit(ActStateEnums::EM_ACT_PEACEMODE) | Bit(ActStateEnums::EM_ACT_VEHICLE_BOOSTER);
-
-engine::Vector3 Normalized(engine::Vector3 d) {
-    return d.magnitude() > 0.00001f ? d.normalized() : engine::Vector3{};
-}
 
 const char* ControllerPath(CharacterClassEnum charClass) {
     switch (static_cast<int>(charClass)) {
@@ -371,8 +368,8 @@ void PlayerControllerClient::FrameMove(float dt) {
             }
             break;
         case ActionEnums::GLAT_SKILL:
-            FaceAt(UpdateSkillDirection(ActiveSkillId, TargetInfoIDs, GetPosition(),
-                                        transform().forward(), vTargetPosition));
+            FaceAt(SkillData::UpdateSkillDirection(ActiveSkillId, ReceivedTargets(), GetPosition(),
+                                                   transform().forward(), vTargetPosition));
             break;
         default:
             break;
@@ -529,8 +526,8 @@ void PlayerControllerClient::StartSkillProcess() {
     if (!skill)
         return;
     AnimTriggerName = skill->animationKey;
-    FaceAt(UpdateSkillDirection(ActiveSkillId, TargetInfoIDs, GetPosition(), transform().forward(),
-                                vTargetPosition));
+    FaceAt(SkillData::UpdateSkillDirection(ActiveSkillId, ReceivedTargets(), GetPosition(),
+                                           transform().forward(), vTargetPosition));
     const AnimationStrings& n = Names();
     std::string endName = HasWeapon() ? Prefix() + n.animIdleWithWeapon : n.animIdleNoWeapon;
     StopTask(watcher_);
@@ -539,39 +536,19 @@ void PlayerControllerClient::StartSkillProcess() {
     SkillSpecial* special = SkillSpecial::instance.get();
     if (!special)
         return;
-    // The received entries in the list the effect routine walks.
+    special->SpawnCastEffects(ActiveSkillId, gameObject(), ReceivedTargets(), HideSkillEffects());
+}
+
+SkillTargetList PlayerControllerClient::ReceivedTargets() const {
     SkillTargetList list;
+    // With nothing received the first entry names no one.
+    if (TargetInfoIDs.empty())
+        list.TargetInfoIDs[0].Id = PlayerHandler::NoId;
     std::copy_n(TargetInfoIDs.begin(), std::min(TargetInfoIDs.size(), list.TargetInfoIDs.size()),
                 list.TargetInfoIDs.begin());
     list.TargetNum = TargetNum;
     list.vTargetPosition = vTargetPosition;
-    special->SpawnCastEffects(ActiveSkillId, gameObject(), list, HideSkillEffects());
-}
-
-engine::Vector3 PlayerControllerClient::UpdateSkillDirection(
-    const SNativeID& skillId, const std::vector<ZOR::Mobile::GameModels::TargetInfoID>& targets,
-    engine::Vector3 ownPosition, engine::Vector3 forward, engine::Vector3 aimedPoint) {
-    const auto* skill = FindSkillObject(skillId);
-    if (!skill)
-        return forward;
-    auto toFirstTarget = [&]() -> engine::Vector3 {
-        PlayerHandler* handler = PlayerHandler::Instance.get();
-        if (targets.empty() || targets.front().Id == 0xFFFF || !handler)
-            return forward;
-        engine::GameObject* actor = handler->GetActor(targets.front());
-        return actor ? Normalized(actor->transform().position() - ownPosition) : forward;
-    };
-    switch (skill->skillTarget) {
-        case SkillTargetEnum::TAR_SPEC:
-        case SkillTargetEnum::TAR_SELF_TOSPEC:
-            return toFirstTarget();
-        case SkillTargetEnum::TAR_SELF:
-            return skill->skillArea == SkillAreaEnum::ZONE ? toFirstTarget() : forward;
-        case SkillTargetEnum::TAR_ZONE:
-            return Normalized(aimedPoint - ownPosition);
-        default:
-            return forward;
-    }
+    return list;
 }
 
 // ---- messages ----

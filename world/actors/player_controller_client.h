@@ -19,6 +19,7 @@
 #include "world/actors/animation_strings.h"
 #include "world/actors/i_avatar.h"
 #include "world/player/player_links.h"
+#include "world/skills/skill_target_list.h"
 
 namespace ui {
 class IPlayerEquipmentClient;
@@ -124,10 +125,8 @@ public:
     float MoveSpeedFactor() const;
     float MoveSpeed() const;
     void SetMovementSpeed();
-    // The direction a skill faces: toward its first target, its aimed point, or forward.
-    static engine::Vector3 UpdateSkillDirection(
-        const SNativeID& skill, const std::vector<ZOR::Mobile::GameModels::TargetInfoID>& targets,
-        engine::Vector3 ownPosition, engine::Vector3 forward, engine::Vector3 aimedPoint);
+    // The received targets as the list the skill routines read.
+    SkillTargetList ReceivedTargets() const;
 
 private:
     void UpdateData(float elapsed);

@@ -73,6 +73,7 @@ GameWorld::GameWorld(AccountStore& accounts, const WorldData& data, Options opti
         OnReceived(connection, bytes);
     };
     listener.closed = [this](std::size_t connection) { Push({connection, nullptr}); };
+    AddFeatures();
     server_ = std::make_unique<standins::GameServerStandin>(options_.port, std::move(listener));
     thread_ = std::thread([this] { Run(); });
 }
@@ -128,6 +129,7 @@ void GameWorld::Push(Event event) {
 
 void GameWorld::Run() {
     using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
     const auto step = std::chrono::duration<double>(options_.stepSeconds);
     auto nextWalk = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(options_.monsterWalkSeconds));
@@ -159,6 +161,14 @@ void GameWorld::Run() {
                 Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                    std::chrono::duration<double>(options_.monsterWalkSeconds));
             WalkMonsters();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        for (auto& feature : features_) {
+            try {
+                feature->Step(seconds);
+            } catch (const std::exception& e) {
+                log_(std::string("A world step failed: ") + e.what());
+            }
         }
     }
 }
@@ -223,6 +233,11 @@ void GameWorld::Handle(Session& session, const IMessageData& message) {
         const std::size_t connection = session.connection;
         server_->Close(connection);
         End(connection);  // `session` is gone from here on
+    } else {
+        for (auto& feature : features_) {
+            if (feature->Handle(session, message))
+                return;
+        }
     }
 }
 
@@ -322,6 +337,8 @@ void GameWorld::EnterView(Session& session) {
         Send(session, PlayerData(other.record, *other.character));
         Send(other, own);
     }
+    for (auto& feature : features_)
+        feature->EnteredView(session);
 }
 
 void GameWorld::LeaveView(Session& session) {
@@ -429,10 +446,21 @@ void GameWorld::End(std::size_t connection) {
     auto it = sessions_.find(connection);
     if (it == sessions_.end())
         return;
-    if (it->second.validated)
+    if (it->second.validated) {
         log_(it->second.record.name + " left the world.");
+        for (auto& feature : features_)
+            feature->Ended(it->second);
+    }
     LeaveView(it->second);
     sessions_.erase(it);
+}
+
+GameWorld::Session* GameWorld::FindSession(std::uint16_t clientId) {
+    for (auto& [connection, session] : sessions_) {
+        if (session.validated && session.record.clientId == clientId)
+            return &session;
+    }
+    return nullptr;
 }
 
 std::uint16_t GameWorld::FreeClientId() const {

@@ -13,6 +13,8 @@
 
 #include "app/playserver/account_store.h"
 #include "app/playserver/world_data.h"
+#include "app/playserver/world_feature.h"
+#include "app/playserver/world_state.h"
 #include "engine/math/vector.h"
 #include "net/frame_cutter.h"
 #include "net/union_message_codec.h"
@@ -34,22 +36,10 @@ public:
         double stepSeconds = 0.05;
         double monsterWalkSeconds = 4.0;
     };
-    // What the server holds of one player in the world.
-    struct PlayerRecord {
-        std::uint16_t clientId = 0;
-        std::string name;
-        std::string characterId;
-        std::uint16_t map = 0;
-        engine::Vector3 position;
-        bool inView = false;
-    };
-    struct CrowRecord {
-        std::uint16_t clientId = 0;
-        ZOR::Mobile::GameModels::SNativeID mobId;
-        std::uint16_t map = 0;
-        engine::Vector3 position;
-        bool npc = false;
-    };
+    using PlayerRecord = app::PlayerRecord;
+    using CrowRecord = app::CrowRecord;
+    using Session = app::PlaySession;
+    using Crow = app::PlayCrow;
 
     GameWorld(AccountStore& accounts, const WorldData& data, Options options, Log log);
     ~GameWorld();
@@ -62,21 +52,17 @@ public:
     // Every chat line the server carried, as "<sender>: <message>".
     std::vector<std::string> ChatLines() const;
 
+    // For the features, on the world thread (they run under the world's lock).
+    void Send(const Session& to, const IMessageData& message);
+    void SendToMap(std::uint16_t map, const IMessageData& message, const Session* except);
+    std::map<std::size_t, Session>& sessions() { return sessions_; }
+    std::vector<Crow>& crows() { return crows_; }
+    Session* FindSession(std::uint16_t clientId);
+    const WorldData& data() const { return data_; }
+    AccountStore& accounts() { return accounts_; }
+    void Note(const std::string& line) const { log_(line); }
+
 private:
-    struct Session {
-        std::size_t connection = 0;
-        bool validated = false;
-        AccountStore::Account account;
-        PlayerRecord record;
-        std::shared_ptr<const AccountStore::CharData> character;
-    };
-    struct Crow {
-        CrowRecord record;
-        const ZOR::Mobile::GameModels::MobNpcObject* definition = nullptr;
-        std::vector<engine::Vector3> walk;
-        std::size_t nextWalk = 0;
-        std::uint16_t hp = 0;
-    };
     struct Event {
         std::size_t connection = 0;
         std::shared_ptr<IMessageData> message;  // none: the connection ended
@@ -95,8 +81,7 @@ private:
     void MoveToMap(Session& session, std::uint16_t gateId);
     void Chat(Session& session, const IMessageData& message);
     void WalkMonsters();
-    void Send(const Session& to, const IMessageData& message);
-    void SendToMap(std::uint16_t map, const IMessageData& message, const Session* except);
+    void AddFeatures();
     void End(std::size_t connection);
     std::uint16_t FreeClientId() const;
 
@@ -117,6 +102,7 @@ private:
     std::map<std::size_t, Session> sessions_;
     std::vector<Crow> crows_;
     std::vector<std::string> chatLines_;
+    std::vector<std::unique_ptr<WorldFeature>> features_;
 
     std::map<std::size_t, std::unique_ptr<net::FrameCutter>> cutters_;  // socket thread only
     std::thread thread_;

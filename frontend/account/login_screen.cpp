@@ -6,6 +6,7 @@
 #include "engine/core/object_template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -131,13 +132,15 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     auto* loginBG = &FullScreen("LoginBG", root).gameObject();
     auto* registerBG = &FullScreen("RegisterBG", root).gameObject();
     registerBG->SetActive(false);
+    // The screen opens on the server chooser; connecting to a server shows the login form.
     auto* mainScreen = &FullScreen("MainScreen", root).gameObject();
-    mainScreen->SetActive(false);
     auto& serverSelectRect = FullScreen("ServerSelect", root);
     auto* serverSelect = &serverSelectRect.gameObject();
-    auto& servers = Box("Servers", serverSelectRect, {-300, 0}, {200, 400});
-    auto& serverPanels = Box("ServerPanels", serverSelectRect, {200, 0}, {400, 400});
-    serverSelect->SetActive(false);
+    auto& servers = Box("Servers", serverSelectRect, {-300, -30}, {200, 400});
+    auto* column = servers.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 10;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    auto& serverPanels = Box("ServerPanels", serverSelectRect, {200, -30}, {400, 400});
 
     auto& loginPanel = Box("LoginPanel", root, {0, 0}, {600, 500});
     // The forms' components sit outside their panels: their timers outlive a hidden panel.
@@ -162,6 +165,7 @@ void BuildLoginScreen(const LoginScreenAddresses& addresses) {
     // A developer's way past the account web API.
     auto* holder = items::InstanceContainer::instance.get();
     autoLogin->gameObject().SetActive(holder && holder->isDevMode);
+    loginPanel.gameObject().SetActive(false);
 
     auto& registerPanel = Box("RegisterPanel", root, {0, 0}, {600, 700});
     auto* form = forms.gameObject().AddComponent<ZORMobile::Authentication::RegisterManager>();

@@ -23,6 +23,7 @@
 #include "frontend/account/tester_patcher.h"
 #include "frontend/characters/character_selection_instance.h"
 #include "frontend/web/rest_web_client.h"
+#include "tests/client/frontend/account/server_chooser.h"
 #include "tests/models/maps/temp_folder.h"
 
 namespace fixtures {
@@ -93,7 +94,8 @@ protected:
         return condition();
     }
 
-    // The start-up scenes up to a login screen whose version gate has passed.
+    // The start-up scenes up to a login screen whose version gate has passed, on the login
+    // form of the first server of the list.
     void OpenLogin() {
         engine::SceneManager::LoadScene("Init");
         ASSERT_TRUE(Within([] { return engine::SceneManager::IsLoaded("ClientLoginTemp"); }));
@@ -102,6 +104,7 @@ protected:
             return gate && gate->gateEnded();
         }));
         stepper.StepFrames(5);
+        ASSERT_TRUE(fixtures::ChooseServer(ui));
     }
     void RegisterAccount(const std::string& user) {
         ui.Tap("ClientLoginTemp/LoginPanel/RegisterButton");
@@ -116,9 +119,10 @@ protected:
         engine::Ref<ZORMobile::Authentication::Authentication> before(Auth());
         ui.Tap(panel + "RegisterButton");
         ASSERT_TRUE(Within([&] { return Shown("ClientLoginTemp/LoginPanel"); }));
-        // The login screen is built anew a few seconds after a registration.
+        // The login screen is built anew a few seconds after a registration, on its chooser.
         ASSERT_TRUE(Within([&] { return !before && Auth(); }));
         stepper.StepFrames(5);
+        ASSERT_TRUE(fixtures::ChooseServer(ui));
     }
     static ZORMobile::Authentication::Authentication* Auth() {
         auto found = engine::Object::FindObjectsOfType<ZORMobile::Authentication::Authentication>();

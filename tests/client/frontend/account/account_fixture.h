@@ -22,6 +22,7 @@
 #include "frontend/web/rest_web_client.h"
 #include "net/client.h"
 #include "tests/client/doubles/recording_server_connector.h"
+#include "tests/client/frontend/account/server_chooser.h"
 #include "tests/standins/account_api_standin.h"
 
 namespace fixtures {
@@ -52,16 +53,19 @@ protected:
         return r;
     }
 
-    // Opens "Init" and then the login screen, whose game connection goes to the double.
-    void OpenLogin() {
+    // Opens "Init" and then the login screen on its server chooser; the screen's game
+    // connection goes to the double.
+    void OpenChooser() {
         engine::SceneManager::LoadScene("Init");
         ASSERT_TRUE(
             stepper.StepUntil([] { return engine::SceneManager::IsLoaded("ClientLoginTemp"); }));
         stepper.Step();
-        net::Client::Instance->mainServerAddress = {{net::ServerList::Strife, "127.0.0.1", 1},
-                                                    {net::ServerList::Havoc, "127.0.0.1", 2},
-                                                    {net::ServerList::Strife, "127.0.0.1", 3}};
         Auth().serverConnector = &connector;
+    }
+    // The login screen with the first server chosen: its login form shows.
+    void OpenLogin() {
+        OpenChooser();
+        ASSERT_TRUE(fixtures::ChooseServer(ui));
     }
 
     ZORMobile::Authentication::Authentication& Auth() {
@@ -113,6 +117,12 @@ protected:
             << "{\"accountApi\":\"" << api.Url("/api") << "\",\"settingsDocument\":\""
             << api.Url("/settings") << "\",\"ipEcho\":\"" << api.Url("/ip")
             << "\",\"pingTarget\":\"127.0.0.1\",\"website\":\"" << api.Url("/site") << "\"}";
+        // One world twice: the login connects to the world's last entry.
+        std::ofstream(folder / "Resources/_ZORClient/Data/Frontend/ServerList.json")
+            << R"({"developmentServerAddress":"127.0.0.1","portToConnect":9,"mainServerAddress":[)"
+            << R"({"serverName":0,"loginAddress":"127.0.0.1","loginPort":1},)"
+            << R"({"serverName":1,"loginAddress":"127.0.0.1","loginPort":2},)"
+            << R"({"serverName":0,"loginAddress":"127.0.0.1","loginPort":3}]})";
         return folder.string();
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
@@ -14,10 +15,8 @@ namespace {
 
 using ZORMobile::Authentication::Authentication;
 
-class LoginTest : public fixtures::AccountFlow {
+class LoginForm : public fixtures::AccountFlow {
 protected:
-    void SetUp() override { OpenLogin(); }
-
     void LogIn(const std::string& user = "hero", const std::string& password = "pw-Secret1") {
         TypeInto("ClientLoginTemp/LoginPanel/GameIdField", user);
         TypeInto("ClientLoginTemp/LoginPanel/PasswordField", password);
@@ -37,6 +36,95 @@ protected:
     static constexpr const char* Tokens =
         R"({"success":true,"data":{"accessToken":"AT-123","refreshToken":"RT-456"}})";
 };
+
+class LoginTest : public LoginForm {
+protected:
+    void SetUp() override { OpenLogin(); }
+};
+
+// The screen as it opens: on the server chooser.
+class ServerChooserTest : public LoginForm {
+protected:
+    void SetUp() override { OpenChooser(); }
+    frontend::SelectServer& Server(std::size_t index) {
+        auto* server = fixtures::ServerButton(ui, index);
+        EXPECT_NE(server, nullptr) << index;
+        return *server;
+    }
+};
+
+TEST_F(ServerChooserTest, TheScreenOpensOnTheChooserWithTheFormsHidden) {
+    stepper.StepSeconds(1.1);  // the screen has opened
+    EXPECT_TRUE(Shown("ClientLoginTemp/MainScreen"));
+    EXPECT_TRUE(Shown("ClientLoginTemp/ServerSelect"));
+    EXPECT_TRUE(Shown("ClientLoginTemp/LoginBG"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/LoginPanel"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/RegisterPanel"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/InitialLoader"));
+    // No server chosen yet: no panel, no indicator.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Server(i).serverPanel->activeSelf()) << i;
+        EXPECT_FALSE(Server(i).serverIndicator->activeSelf()) << i;
+    }
+    // The hidden form cannot be sent from the chooser.
+    api.Script("POST", "/api/login", Answer(400, R"({"error":["no"]})"));
+    ui.PressKey(engine::KeyCode::Return);
+    stepper.StepFrames(5);
+    EXPECT_EQ(api.RequestCount("POST", "/api/login"), 0u);
+}
+
+TEST_F(ServerChooserTest, ConnectingToAServerShowsTheLoginFormAndHidesTheChooser) {
+    // The connect button waits for a channel.
+    ui.TapAt(ui.CenterOf(Server(1).gameObject()));
+    auto channels = Server(1).serverPanel->GetComponentsInChildren<frontend::SelectChannel>(true);
+    ASSERT_FALSE(channels.empty());
+    EXPECT_FALSE(channels[0]->connectBtn->activeSelf());
+    EXPECT_FALSE(Shown("ClientLoginTemp/LoginPanel"));
+
+    ASSERT_TRUE(fixtures::ChooseServer(ui, 1));
+    EXPECT_EQ(net::Client::Instance->selectedServer, net::ServerList::Havoc);
+    EXPECT_TRUE(Shown("ClientLoginTemp/LoginPanel"));
+    EXPECT_TRUE(Shown("ClientLoginTemp/LoginBG"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/MainScreen"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/ServerSelect"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/RegisterPanel"));
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<std::size_t> taps;  // server buttons in the order they are chosen
+    net::ServerList world;
+    int port;
+};
+
+class ServerChoiceTest : public ServerChooserTest,
+                         public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ServerChoiceTest, TheLoginConnectsOnceToTheLastEntryOfTheChosenWorld) {
+    const auto& c = GetParam();
+    for (std::size_t i = 0; i + 1 < c.taps.size(); ++i)
+        ui.TapAt(ui.CenterOf(Server(c.taps[i]).gameObject()));
+    ASSERT_TRUE(fixtures::ChooseServer(ui, c.taps.back()));
+    EXPECT_EQ(net::Client::Instance->selectedServer, c.world);
+    LogInAndWait(Answer(200, Tokens));
+    ASSERT_EQ(connector.attempts.size(), 1u);
+    EXPECT_EQ(connector.attempts[0].host, "127.0.0.1");
+    EXPECT_EQ(connector.attempts[0].port, c.port);
+    connector.Complete(true);
+    ASSERT_TRUE(
+        stepper.StepUntil([] { return engine::SceneManager::IsLoaded("CharacterSelection"); }));
+    EXPECT_EQ(connector.attempts.size(), 1u);
+}
+
+// The list: Strife on port 1, Havoc on port 2, Strife again on port 3.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ServerChoiceTest,
+    ::testing::Values(ChoiceCase{"FirstEntryOfAWorldListedTwice", {0}, net::ServerList::Strife, 3},
+                      ChoiceCase{"WorldListedOnce", {1}, net::ServerList::Havoc, 2},
+                      ChoiceCase{"LastEntryOfAWorldListedTwice", {2}, net::ServerList::Strife, 3},
+                      ChoiceCase{"TheLastChoiceCounts", {2, 1}, net::ServerList::Havoc, 2},
+                      ChoiceCase{"AnotherWorldAfterHavoc", {1, 2}, net::ServerList::Strife, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, SuccessConnectsOnceToTheLastEntryOfTheWorldThenStoresAndChangesScene) {
     LogInAndWait(Answer(200, Tokens));
@@ -201,13 +289,11 @@ TEST_F(LoginTest, TheEyeButtonAlternatesTheFieldAndLeavesItSelected) {
     EXPECT_EQ(engine::EventSystem::current().currentSelectedGameObject(), &field.gameObject());
 }
 
-TEST_F(LoginTest, TheServerListGivesOneButtonAndPanelPerWorldInListOrder) {
-    // The shipped list holds the three worlds.
-    auto buttons = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform().childCount();
-    ASSERT_EQ(buttons, 3u);
-    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
+TEST_F(ServerChooserTest, TheServerListGivesOneButtonAndPanelPerEntryInListOrder) {
     auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
     auto& panels = ui.Get("ClientLoginTemp/ServerSelect/ServerPanels").transform();
+    ASSERT_EQ(servers.childCount(), 3u);
+    ASSERT_EQ(panels.childCount(), 3u);
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) {
         names.push_back(
@@ -215,16 +301,19 @@ TEST_F(LoginTest, TheServerListGivesOneButtonAndPanelPerWorldInListOrder) {
         EXPECT_EQ(
             panels.GetChild(i)->gameObject().GetComponentInChildren<engine::Label>(true)->text(),
             names.back());
+        EXPECT_EQ(Server(i).serverPanel.get(), &panels.GetChild(i)->gameObject());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Strife", "Havoc", "Fury"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Strife", "Havoc", "Strife"}));
+    // The buttons stand apart, so each can be tapped.
+    EXPECT_GT(ui.CenterOf(Server(0).gameObject()).y, ui.CenterOf(Server(1).gameObject()).y);
+    EXPECT_GT(ui.CenterOf(Server(1).gameObject()).y, ui.CenterOf(Server(2).gameObject()).y);
 
-    auto* second = servers.GetChild(1)->gameObject().GetComponent<frontend::SelectServer>();
-    auto* first = servers.GetChild(0)->gameObject().GetComponent<frontend::SelectServer>();
-    first->SelectServerButton();
-    stepper.Step();
+    auto* first = &Server(0);
+    auto* second = &Server(1);
+    ui.TapAt(ui.CenterOf(first->gameObject()));
     EXPECT_TRUE(first->serverPanel->activeSelf());
-    second->selected->onClick.Invoke();
-    stepper.Step();
+    EXPECT_EQ(net::Client::Instance->selectedServer, net::ServerList::Strife);
+    ui.TapAt(ui.CenterOf(second->gameObject()));
     EXPECT_EQ(net::Client::Instance->selectedServer, net::ServerList::Havoc);
     EXPECT_FALSE(first->serverPanel->activeSelf());
     EXPECT_FALSE(first->serverIndicator->activeSelf());
@@ -244,10 +333,8 @@ TEST_F(LoginTest, TheServerListGivesOneButtonAndPanelPerWorldInListOrder) {
     EXPECT_FALSE(ui.Get("ClientLoginTemp/ServerSelect").activeSelf());
 }
 
-TEST_F(LoginTest, AChosenChannelShowsItsIndicatorAndTheConnectButtonUntilTheServerChanges) {
-    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
-    auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
-    auto* first = servers.GetChild(0)->gameObject().GetComponent<frontend::SelectServer>();
+TEST_F(ServerChooserTest, AChosenChannelShowsItsIndicatorAndTheConnectButtonUntilTheServerChanges) {
+    auto* first = &Server(0);
     first->SelectServerButton();
     stepper.Step();
     auto channels = first->serverPanel->GetComponentsInChildren<frontend::SelectChannel>(true);
@@ -267,16 +354,14 @@ TEST_F(LoginTest, AChosenChannelShowsItsIndicatorAndTheConnectButtonUntilTheServ
     EXPECT_EQ(frontend::SelectChannel::selectedButton.get(), channels[1]);
 
     // Another server clears the channel choice.
-    servers.GetChild(2)->gameObject().GetComponent<frontend::SelectServer>()->SelectServerButton();
+    Server(2).SelectServerButton();
     EXPECT_FALSE(channels[1]->channelIndi->activeSelf());
     EXPECT_FALSE(connect.activeSelf());
     EXPECT_FALSE(frontend::SelectChannel::selectedButton);
 }
 
-TEST_F(LoginTest, ASlidingPanelEntersFromTheRightAndEndsOnItsPlace) {
-    auto& servers = ui.Get("ClientLoginTemp/ServerSelect/Servers").transform();
-    ui.Get("ClientLoginTemp/ServerSelect").SetActive(true);
-    auto* select = servers.GetChild(2)->gameObject().GetComponent<frontend::SelectServer>();
+TEST_F(ServerChooserTest, ASlidingPanelEntersFromTheRightAndEndsOnItsPlace) {
+    auto* select = &Server(2);
     select->isSlide = true;
     auto& panel = engine::RectTransform::Of(*select->serverPanel);
     const auto designed = panel.anchoredPosition();

@@ -11,7 +11,8 @@ namespace {
 class RegistrationTest : public fixtures::AccountFlow {
 protected:
     void SetUp() override {
-        OpenLogin();
+        OpenChooser();
+        ASSERT_TRUE(fixtures::ChooseServer(ui, 1));
         ui.Tap("ClientLoginTemp/LoginPanel/RegisterButton");
         stepper.Step();
     }
@@ -70,8 +71,11 @@ TEST_F(RegistrationTest, SuccessShowsTheLoginPanelAndReloadsTheScreenThreeSecond
         auto found = engine::Object::FindObjectsOfType<ZORMobile::Authentication::Authentication>();
         return !before && !found.empty();
     }));
-    EXPECT_TRUE(Shown("ClientLoginTemp/LoginPanel"));
+    // The screen starts over on its chooser; the world chosen before stays chosen.
+    EXPECT_TRUE(Shown("ClientLoginTemp/ServerSelect"));
+    EXPECT_FALSE(Shown("ClientLoginTemp/LoginPanel"));
     EXPECT_FALSE(Shown("ClientLoginTemp/RegisterPanel"));
+    EXPECT_EQ(net::Client::Instance->selectedServer, net::ServerList::Havoc);
     EXPECT_TRUE(engine::SceneManager::IsLoaded("ClientLoginTemp"));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("CharacterSelection"));
 }

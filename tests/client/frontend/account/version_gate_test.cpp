@@ -30,7 +30,7 @@ protected:
     void OpenWith(const std::string& echo, const std::string& settings) {
         api.ServeIpEcho(echo);
         api.Script("GET", SettingsRoute, Answer(200, settings));
-        OpenLogin();
+        OpenChooser();
         WaitForRequests("GET", SettingsRoute, 1);
         // The reply reaches the screen through the web client's thread: wait for it in real time.
         ASSERT_TRUE(stepper.StepUntilWithin([] {
@@ -64,6 +64,7 @@ TEST_P(OldVersionTest, DisablesTheLoginAndOffersTheDownload) {
     EXPECT_TRUE(Shown("ClientLoginTemp/Gate/Notice"));
     EXPECT_TRUE(Shown("ClientLoginTemp/Gate/DownloadButton"));
     // A disabled login button ignores the Enter key.
+    ASSERT_TRUE(fixtures::ChooseServer(ui));
     ui.PressKey(engine::KeyCode::Return);
     stepper.StepFrames(3);
     EXPECT_EQ(api.RequestCount("POST", "/api/login"), 0u);
@@ -157,7 +158,7 @@ TEST_F(VersionGateTest, TheDeveloperFlagSkipsTheGate) {
 
 TEST_F(VersionGateTest, WithoutNetworkTheDisconnectionNoticeShowsAndNothingIsAsked) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    OpenLogin();
+    OpenChooser();
     stepper.StepFrames(10);
     EXPECT_EQ(api.RequestCount("GET", standins::AccountApiStandin::IpEchoPath), 0u);
     ASSERT_TRUE(Dialog().IsShown());

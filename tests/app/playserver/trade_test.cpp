@@ -23,6 +23,7 @@ namespace {
 namespace Req = ZOR::Mobile::Server::Shared::Models::Requests;
 namespace Res = ZOR::Mobile::Server::Shared::Models::Responses;
 using namespace ZOR::Mobile::Server::Shared::Enums::ResponseStatuses;
+using fixtures::Eventually;
 using ZOR::Mobile::GameModels::SNativeID;
 using ZOR::Mobile::GameModels::Item::ItemInfo;
 
@@ -55,15 +56,6 @@ protected:
                                                      std::lock_guard lock(logMutex);
                                                      log.push_back(line);
                                                  });
-    }
-    static bool Eventually(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            if (condition())
-                return true;
-            std::this_thread::yield();
-        }
-        return condition();
     }
     Trader Enter(const std::string& name, const std::vector<Carried>& items, std::int64_t money) {
         const std::string user = "user-" + name;
@@ -273,30 +265,27 @@ TEST_F(TradeTest, OffersTheRulesRefuseChangeNothing) {
     EXPECT_TRUE(Logged("Rowan offered an item outside a trade; ignored."));
 }
 
-TEST_F(TradeTest, AgreeingIsRefusedUntilBothSidesLockedAndTheBlockRanOut) {
-    Start(1000);
-    Trader rowan = Enter("Rowan", {}, 0);
-    Trader bram = Enter("Bram", {}, 0);
-    Open(rowan, bram);
-    rowan->Send(Req::PlayerTradeLockRequest{});
-    rowan->Send(Req::PlayerTradeAgreeRequest{});
-    ASSERT_TRUE(Eventually([&] { return Count<Res::PlayerTradeAgreeTargetResponse>(rowan) == 1; }));
-    EXPECT_EQ(rowan->Received<Res::PlayerTradeAgreeTargetResponse>()[0]->AgreeEnum,
-              TradeAgreeFeedBackEnum::EMTRADE_AGREE_TIME);
-    EXPECT_EQ(Count<Res::PlayerTradeAgreeTargetResponse>(bram), 0u);
-}
-
-TEST_F(TradeTest, AgreeingBeforeThePartnerLockedIsRefused) {
-    Start();
-    Trader rowan = Enter("Rowan", {}, 0);
-    Trader bram = Enter("Bram", {}, 0);
-    Open(rowan, bram);
-    rowan->Send(Req::PlayerTradeLockRequest{});
-    rowan->Send(Req::PlayerTradeAgreeRequest{});
-    ASSERT_TRUE(Eventually([&] { return Count<Res::PlayerTradeAgreeTargetResponse>(rowan) == 1; }));
-    EXPECT_EQ(rowan->Received<Res::PlayerTradeAgreeTargetResponse>()[0]->AgreeEnum,
-              TradeAgreeFeedBackEnum::EMTRADE_AGREE_CANCEL);
-    EXPECT_EQ(Count<Res::PlayerTradeAgreeTargetResponse>(bram), 0u);
+TEST_F(TradeTest, AgreeingIsRefusedUntilTheBlockRanOutAndBothSidesLocked) {
+    struct Case {
+        double agreeBlockSeconds;
+        TradeAgreeFeedBackEnum answer;
+    };
+    int round = 0;
+    for (const Case& c : {Case{1000, TradeAgreeFeedBackEnum::EMTRADE_AGREE_TIME},
+                          Case{0, TradeAgreeFeedBackEnum::EMTRADE_AGREE_CANCEL}}) {
+        Start(c.agreeBlockSeconds);
+        const std::string n = std::to_string(++round);
+        Trader rowan = Enter("Rowan" + n, {}, 0);
+        Trader bram = Enter("Bram" + n, {}, 0);
+        Open(rowan, bram);
+        // Only one side locks.
+        rowan->Send(Req::PlayerTradeLockRequest{});
+        rowan->Send(Req::PlayerTradeAgreeRequest{});
+        ASSERT_TRUE(
+            Eventually([&] { return Count<Res::PlayerTradeAgreeTargetResponse>(rowan) == 1; }));
+        EXPECT_EQ(rowan->Received<Res::PlayerTradeAgreeTargetResponse>()[0]->AgreeEnum, c.answer);
+        EXPECT_EQ(Count<Res::PlayerTradeAgreeTargetResponse>(bram), 0u);
+    }
 }
 
 TEST_F(TradeTest, AnOfferWithoutRoomCancelsWithTheSideThatLacksSpaceAndKeepsBothRecords) {

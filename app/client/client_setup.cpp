@@ -13,6 +13,7 @@
 #include "models/assets/experience_table.h"
 #include "models/assets/json_asset_loader.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/definitions/item_database_source.h"
 #include "models/definitions/item_scpt_table.h"
 #include "ui/hud/hud_layout.h"
 #include "world/actors/actor_factory.h"
@@ -74,9 +75,9 @@ void GameLogicConstants() {
             GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
         holder->AddComponent<GM::CrowScrptTable>()->database =
             GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
-        using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject;
+        using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource;
         holder->AddComponent<ZOR::Mobile::GameEntitiesDTM::ItemScptTable>()->database =
-            GM::JsonAssetLoader::Load<ItemDatabaseObject>(ItemDatabaseObject::Path);
+            GM::JsonAssetLoader::Load<ItemDatabaseSource>(ItemDatabaseSource::Path)->ToDatabase();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

@@ -6,6 +6,7 @@
 
 #include "models/assets/crow_scrpt_table.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/item_database_source.h"
 #include "models/definitions/item_scpt_table.h"
 
 namespace app {
@@ -96,9 +97,10 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
-    using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject;
-    data.itemDatabase = std::make_shared<ItemDatabaseObject>();
-    ReadInto(root + "/" + ItemDatabaseObject::Path + ".json", *data.itemDatabase);
+    using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource;
+    ItemDatabaseSource items;
+    ReadInto(root + "/" + ItemDatabaseSource::Path + ".json", items);
+    data.itemDatabase = items.ToDatabase();
     return data;
 }
 

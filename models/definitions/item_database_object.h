@@ -3,21 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "engine/core/data_asset.h"
-#include "models/data/json_property.h"
 #include "models/definitions/item_object.h"
 #include "models/shared/s_native_id.h"
 
 namespace ZOR::Mobile::GameEntitiesDTM {
 
 // All item definitions of the game, as the editor lists them.
-class ItemDatabaseObject : public engine::DataAsset {
+class ItemDatabaseObject {
 public:
-    // The data asset the client and the play server read the definitions from.
-    static constexpr const char* Path = "_ZORClient/Database/ItemDatabase";
     // Right- and left-hand wearing files of a catalogue entry.
     struct ItemWearingFiles {
         std::vector<std::string> Right;
@@ -61,10 +56,6 @@ public:
     // The definitions as a list: built from ItemObjects on first use and again whenever the
     // cached list is found empty; once built it is returned unchanged.
     const std::vector<std::shared_ptr<ItemObject>>& GetItemObjectsList();
-
-    static auto JsonProperties() {
-        return std::tuple{Json::Member("ItemObjects", &ItemDatabaseObject::ItemObjects)};
-    }
 
 private:
     std::vector<std::shared_ptr<ItemObject>> itemObjectsList_;

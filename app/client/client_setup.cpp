@@ -13,6 +13,8 @@
 #include "models/assets/experience_table.h"
 #include "models/assets/json_asset_loader.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/definitions/item_database_source.h"
+#include "models/definitions/item_scpt_table.h"
 #include "ui/hud/hud_layout.h"
 #include "world/actors/actor_factory.h"
 #include "world/registry/resources_manager.h"
@@ -24,20 +26,26 @@ namespace {
 constexpr const char* ExpTablePath = "_ZORClient/Database/ExpTable";
 constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
 
-// A bare object where no template is registered yet, so actors can enter the world.
-void StandInTemplate(const std::string& path) {
+// A bare object where no template is registered yet, so actors can enter the world; `tag` is
+// the tag the real template carries (the other players' bodies are picked by theirs).
+void StandInTemplate(const std::string& path, const std::string& tag = {}) {
     if (path.empty() || engine::Resources::LoadTemplate(path))
         return;
     const auto slash = path.find_last_of('/');
+    engine::ObjectTemplate::Builder build;
+    if (!tag.empty())
+        build = [tag](engine::GameObject& body) { body.SetTag(tag); };
     engine::Resources::RegisterTemplate(
         path, engine::ObjectTemplate(slash == std::string::npos ? path : path.substr(slash + 1),
-                                     nullptr));
+                                     std::move(build)));
 }
 
 void StandInBodies() {
     const std::string folder(world::ResourcesManager::TemplatesFolder);
-    for (const char* body : {"m_player", "w_player", "m_playerClient", "w_playerClient"})
+    for (const char* body : {"m_player", "w_player"})
         StandInTemplate(folder + "/" + body);
+    for (const char* body : {"m_playerClient", "w_playerClient"})
+        StandInTemplate(folder + "/" + body, "EnvPlayer");
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crows;
     try {
         crows = ZOR::Mobile::GameModels::JsonAssetLoader::Load<
@@ -53,7 +61,7 @@ void StandInBodies() {
     }
 }
 
-// The rule engines' constants and the monster table, kept for the whole run.
+// The rule engines' constants and the monster and item tables, kept for the whole run.
 void GameLogicConstants() {
     namespace GM = ZOR::Mobile::GameModels;
     if (GM::DefaultCharset::instance)
@@ -67,6 +75,9 @@ void GameLogicConstants() {
             GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
         holder->AddComponent<GM::CrowScrptTable>()->database =
             GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
+        using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource;
+        holder->AddComponent<ZOR::Mobile::GameEntitiesDTM::ItemScptTable>()->database =
+            GM::JsonAssetLoader::Load<ItemDatabaseSource>(ItemDatabaseSource::Path)->ToDatabase();
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

@@ -43,6 +43,7 @@ namespace GM = ZOR::Mobile::GameModels;
 namespace Json = ZOR::Mobile::Json;
 using ZOR::Mobile::Constants::FileDefine;
 using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject;
+using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource;
 using ZOR::Mobile::GameEntitiesDTM::ItemObject;
 using ZOR::Mobile::GameEntitiesDTM::ItemScptTable;
 using ZOR::Mobile::GameEntitiesDTM::SkillDatabaseObject;
@@ -51,13 +52,7 @@ using ZOR::Mobile::GameEntitiesDTM::SkillScrptTable;
 
 namespace {
 
-// The editor's item and skill database assets, where the database types carry no JSON form.
-struct ItemDatabaseSource : engine::DataAsset {
-    std::vector<std::shared_ptr<ItemObject>> ItemObjects;
-    static auto JsonProperties() {
-        return std::tuple{Json::Member("ItemObjects", &ItemDatabaseSource::ItemObjects)};
-    }
-};
+// The editor's skill database asset, where the database type carries no JSON form.
 struct SkillDatabaseSource : engine::DataAsset {
     std::vector<std::shared_ptr<SkillObject>> skillObjectList;
     static auto JsonProperties() {
@@ -66,10 +61,8 @@ struct SkillDatabaseSource : engine::DataAsset {
 };
 
 std::shared_ptr<ItemDatabaseObject> LoadItemDatabase() {
-    auto db = std::make_shared<ItemDatabaseObject>();
-    db->ItemObjects =
-        GM::JsonAssetLoader::Load<ItemDatabaseSource>(GameDataTool::ItemDatabasePath)->ItemObjects;
-    return db;
+    return GM::JsonAssetLoader::Load<ItemDatabaseSource>(GameDataTool::ItemDatabasePath)
+        ->ToDatabase();
 }
 
 std::shared_ptr<SkillDatabaseObject> LoadSkillDatabase() {

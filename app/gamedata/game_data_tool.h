@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "models/definitions/item_database_source.h"
+
 namespace app {
 
 // The developer's game-data tool: the editor's export and import commands over a data folder.
@@ -21,7 +23,8 @@ public:
     static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
     // Where the editor's data assets and authoring meshes live, below "Resources".
-    static constexpr const char* ItemDatabasePath = "_ZORClient/Database/ItemDatabase";
+    static constexpr const char* ItemDatabasePath =
+        ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource::Path;
     static constexpr const char* SkillDatabasePath = "_ZORClient/Database/SkillDatabase";
     static constexpr const char* CrowDatabasePath = "Database/CrowDatabase";
     static constexpr const char* MapListPath = "_ZORClient/Database/MapList";

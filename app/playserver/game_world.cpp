@@ -390,20 +390,32 @@ void GameWorld::Chat(Session& session, const IMessageData& message) {
     line.IsShout = request.IsShout;
     line.SenderName = session.record.name;
     chatLines_.push_back(session.record.name + ": " + *line.Message);
-    if (request.ChatType == ChatType::Whisper) {
-        const std::string target = request.TargetName.value_or("");
-        for (auto& [connection, other] : sessions_) {
-            if (other.validated && (other.record.name == target || &other == &session))
-                Send(other, line);
-        }
-        return;
-    }
     if (request.ChatType == ChatType::Announcement && !session.account.gameMaster) {
         log_("Announcement from " + session.account.username + " refused.");
         return;
     }
+    const std::string target = request.TargetName.value_or("");
+    if (request.ChatType == ChatType::Whisper && target.empty())
+        log_("A whisper from " + session.record.name + " names nobody; not carried.");
+    // The sender's client shows its own general and whisper lines itself. There are no parties,
+    // guilds or alliances here: such a line reaches its sender alone.
+    const auto hears = [&](const Session& other) {
+        switch (request.ChatType) {
+            case ChatType::General:
+                return &other != &session;
+            case ChatType::Whisper:
+                return !target.empty() && other.record.name == target;
+            case ChatType::School:
+                return other.character && session.character &&
+                       other.character->School == session.character->School;
+            case ChatType::Announcement:
+                return true;
+            default:
+                return &other == &session;
+        }
+    };
     for (auto& [connection, other] : sessions_) {
-        if (other.validated)
+        if (other.validated && hears(other))
             Send(other, line);
     }
 }

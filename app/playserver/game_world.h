@@ -16,6 +16,7 @@
 #include "app/playserver/world_feature.h"
 #include "app/playserver/world_state.h"
 #include "engine/math/vector.h"
+#include "models/constants/game_define.h"
 #include "net/frame_cutter.h"
 #include "net/union_message_codec.h"
 #include "tests/standins/game_server_standin.h"
@@ -35,6 +36,8 @@ public:
         std::uint16_t port = 0;  // 0: the system chooses
         double stepSeconds = 0.05;
         double monsterWalkSeconds = 4.0;
+        // How long after a change of a trade offer agreeing is refused.
+        double tradeAgreeBlockSeconds = ZOR::Mobile::Constants::GameDefine::TradeBlockTime;
     };
     using PlayerRecord = app::PlayerRecord;
     using CrowRecord = app::CrowRecord;
@@ -61,6 +64,7 @@ public:
     const WorldData& data() const { return data_; }
     AccountStore& accounts() { return accounts_; }
     void Note(const std::string& line) const { log_(line); }
+    const Options& options() const { return options_; }
 
 private:
     struct Event {

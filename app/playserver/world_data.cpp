@@ -6,6 +6,8 @@
 
 #include "models/assets/crow_scrpt_table.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/item_database_source.h"
+#include "models/definitions/item_scpt_table.h"
 
 namespace app {
 namespace {
@@ -95,6 +97,10 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
+    using ZOR::Mobile::GameEntitiesDTM::ItemDatabaseSource;
+    ItemDatabaseSource items;
+    ReadInto(root + "/" + ItemDatabaseSource::Path + ".json", items);
+    data.itemDatabase = items.ToDatabase();
     return data;
 }
 
@@ -117,6 +123,12 @@ const world::EditGate* WorldData::FindGate(std::uint16_t mainId, std::int32_t ga
 const ZOR::Mobile::GameModels::MobNpcObject* WorldData::FindCrow(
     const ZOR::Mobile::GameModels::SNativeID& id) const {
     return ZOR::Mobile::GameModels::CrowScrptTable::Find(crowDatabase.get(), id.MainId, id.SubId);
+}
+
+const ZOR::Mobile::GameEntitiesDTM::ItemObject* WorldData::FindItem(
+    const ZOR::Mobile::GameModels::SNativeID& id) const {
+    return ZOR::Mobile::GameEntitiesDTM::ItemScptTable::Find(itemDatabase.get(), id.MainId,
+                                                             id.SubId);
 }
 
 }  // namespace app

@@ -79,8 +79,6 @@ TEST_F(PlayThroughTest, RegisterLogInCreateACharacterAndEnterTheWorld) {
         EXPECT_EQ(line.find(Password), std::string::npos) << line;
 }
 
-// The chat display and the HUD's send path are not in the gameplay interface yet; the server's
-// chat relay is covered by the play server's tests.
 TEST_F(PlayThroughTest, TwoPlayersSeeEachOtherEnterAndLeave) {
     Play("rowan", "Rowan");
     auto peer = SecondPlayer("Bram");

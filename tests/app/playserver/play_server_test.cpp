@@ -23,20 +23,10 @@ namespace Req = ZOR::Mobile::Server::Shared::Models::Requests;
 namespace Res = ZOR::Mobile::Server::Shared::Models::Responses;
 using ZOR::Mobile::Server::Shared::Enums::ChatType;
 using Status = ZOR::Mobile::Server::Shared::Enums::ResponseStatuses::ValidationResponseStatus;
+using fixtures::Eventually;
 using fixtures::WirePlayer;
 
 constexpr const char* Password = "pw-Secret9";
-
-// Waits in real time, bounded, for what the server's threads do.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::yield();
-    }
-    return condition();
-}
 
 class PlayServerTest : public ::testing::Test {
 protected:
@@ -157,18 +147,44 @@ TEST_F(PlayServerTest, WorldEntrySendsTheMapsCrowsAndTheOtherPlayers) {
     EXPECT_EQ(server.world().Players().size(), 1u);
 }
 
-TEST_F(PlayServerTest, ChatReachesEveryoneAndAWhisperOnlyItsTarget) {
+// A sender's client shows its own general and whisper lines itself, so they do not come back.
+TEST_F(PlayServerTest, ChatReachesTheOthersAndAWhisperOnlyItsTarget) {
     auto rowan = InWorld(Account("rowan", "Rowan"));
     auto bram = InWorld(Account("bram", "Bram"));
     auto cora = InWorld(Account("cora", "Cora"));
     rowan->Send(Line("hello all", ChatType::General));
     bram->Send(Line("psst", ChatType::Whisper, "Cora"));
+    bram->Send(Line("to nobody", ChatType::Whisper));
     rowan->Send(Line("attention", ChatType::Announcement));
+    // No parties here: a party line reaches its sender alone; it also marks the end.
+    rowan->Send(Line("just me", ChatType::Party));
     ASSERT_TRUE(Eventually([&] { return Heard(*cora).size() == 2; }));
     EXPECT_EQ(Heard(*cora), (std::vector<std::string>{"Rowan: hello all", "Bram: psst"}));
+    ASSERT_TRUE(Eventually([&] { return Heard(*rowan).size() == 1; }));
+    EXPECT_EQ(Heard(*rowan), (std::vector<std::string>{"Rowan: just me"}));
+    bram->Send(Line("end", ChatType::Guild));
     ASSERT_TRUE(Eventually([&] { return Heard(*bram).size() == 2; }));
-    EXPECT_EQ(Heard(*bram), (std::vector<std::string>{"Rowan: hello all", "Bram: psst"}));
-    EXPECT_EQ(Heard(*rowan), (std::vector<std::string>{"Rowan: hello all"}));
+    EXPECT_EQ(Heard(*bram), (std::vector<std::string>{"Rowan: hello all", "Bram: end"}));
+    EXPECT_EQ(server.world().ChatLines().size(), 6u);
+}
+
+TEST_F(PlayServerTest, SchoolLinesReachTheSendersSchoolAndAnnouncementsEveryone) {
+    auto rowan = InWorld(Account("rowan", "Rowan"));
+    auto bram = InWorld(Account("bram", "Bram"));
+    auto other = Account("cora", "Cora");
+    server.accounts().UpdateCharacter(other.characterId, [](app::AccountStore::CharData& c) {
+        c.School = ZOR::Mobile::Enumerators::SchoolEnum::MysticPeak;
+    });
+    auto cora = InWorld(other);
+    auto gm = InWorld(Account("gm", "Keeper"));
+    bram->Send(Line("our school", ChatType::School));
+    gm->Send(Line("to all", ChatType::Announcement));
+    for (auto* peer : {&rowan, &bram, &gm})
+        ASSERT_TRUE(Eventually([&] { return Heard(**peer).size() == 2; }));
+    EXPECT_EQ(Heard(*rowan), (std::vector<std::string>{"Bram: our school", "Keeper: to all"}));
+    EXPECT_EQ(Heard(*bram), Heard(*rowan));
+    ASSERT_TRUE(Eventually([&] { return Heard(*cora).size() == 1; }));
+    EXPECT_EQ(Heard(*cora), (std::vector<std::string>{"Keeper: to all"}));
 }
 
 TEST_F(PlayServerTest, GameMasterCommandsAreRefusedToOtherAccounts) {

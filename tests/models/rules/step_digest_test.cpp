@@ -92,8 +92,10 @@ private:
 
 SkillFact RandomFact(Random& random) {
     SkillFact fact;
-    fact.SNativeID = SNativeID(static_cast<std::uint16_t>(random.Below(50)),
-                               static_cast<std::uint16_t>(random.Below(10)));
+    // One draw after the other: the order of a call's arguments is the compiler's.
+    const auto mainId = static_cast<std::uint16_t>(random.Below(50));
+    const auto subId = static_cast<std::uint16_t>(random.Below(10));
+    fact.SNativeID = SNativeID(mainId, subId);
     fact.Age = random.Value(1.5f) + 0.5f;
     fact.EmType = static_cast<SkillEMTypesEnum>(random.Below(32));
     fact.MVar = random.Value(30.0f);
@@ -261,7 +263,7 @@ TEST(StepDigest, MonsterStepsGiveTheResultsTheyAlwaysGave) {
             ChangeSlots(mob, random);
         }
     }
-    EXPECT_EQ(digest.value(), 396100094980058461u);
+    EXPECT_EQ(digest.value(), 11928914309106562567u);
 }
 
 TEST(StepDigest, CharacterStepsGiveTheResultsTheyAlwaysGave) {
@@ -300,7 +302,7 @@ TEST(StepDigest, CharacterStepsGiveTheResultsTheyAlwaysGave) {
             ChangeSlots(engine, random);
         }
     }
-    EXPECT_EQ(digest.value(), 16124742283264112422u);
+    EXPECT_EQ(digest.value(), 5621103376370652314u);
 }
 
 }  // namespace

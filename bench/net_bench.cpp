@@ -97,8 +97,9 @@ std::size_t FrameLength(const std::vector<std::uint8_t>& stream, std::size_t at)
 }
 
 // The game loop's hand-off: the main thread drains the queue once per frame of `frame`, and
-// sleeps in between, while the worker cuts and decodes. A frame that overran its budget is
-// followed by the next one at once, without catching up on the frames it missed.
+// sleeps in between, while the worker cuts and decodes. A run is timed from the first write to
+// the last message's action, so a frame's sleep after the work is not counted. A frame that overran
+// its budget is followed by the next one at once, without catching up on the frames it missed.
 void RunFrames(CountingHandler& handler, std::size_t until, std::chrono::microseconds frame,
                Clock::time_point deadline) {
     auto nextFrame = Clock::now();
@@ -153,12 +154,15 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
         for (auto _ : state) {
             handler->count = 0;
             handler->expected = messages;
+            const Clock::time_point start = Clock::now();
             std::thread sender([&] { server.Send(0, stream); });
-            const auto deadline = Clock::now() + std::chrono::seconds(30);
+            const auto deadline = start + std::chrono::seconds(30);
             RunFrames(*handler, messages, frame, deadline);
             sender.join();
+            // Until the last message's action ran: the rest of that frame's sleep is no work.
+            state.SetIterationTime(
+                std::chrono::duration<double>(handler->lastRunAt - start).count());
 
-            state.PauseTiming();
             handler->expected = messages + 1;
             // Taken before the write: the stand-in's hand-off to its thread is counted in.
             const Clock::time_point lastByteAt = Clock::now();
@@ -166,7 +170,6 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
             RunFrames(*handler, messages + 1, frame, deadline);
             latencyTotal +=
                 std::chrono::duration<double, std::micro>(handler->lastRunAt - lastByteAt).count();
-            state.ResumeTiming();
 
             if (handler->count < messages + 1) {
                 state.SkipWithError("messages were lost");
@@ -190,7 +193,7 @@ BENCHMARK(BM_ReceiveMixedStream)
     ->Args({200000, 16667})
     ->ArgNames({"messages", "frame_us"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The ceiling: the same stream from the same stand-in, read by a plain blocking recv() loop on a
 // socket with the client's settings (2048-byte buffers set before connecting, no delay) in reads
@@ -220,6 +223,7 @@ void BM_RawRecvMixedStream(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(bufferSize));
 
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         std::thread sender([&] { server.Send(0, stream); });
         std::size_t frames = 0;
         std::size_t pending = 0;  // bytes of an incomplete frame at the buffer's start
@@ -242,6 +246,8 @@ void BM_RawRecvMixedStream(benchmark::State& state) {
             pending = held - at;
             std::memmove(buffer.data(), buffer.data() + at, pending);
         }
+        // Timed like the client: from the first write to the last frame taken.
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         sender.join();
         if (failed) {
             state.SkipWithError("the connection failed");
@@ -256,7 +262,7 @@ BENCHMARK(BM_RawRecvMixedStream)
     ->Arg(200000)
     ->ArgName("messages")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace net

@@ -1,10 +1,11 @@
 # Warnings apply to our own code only.
 function(zor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
-  # g++ 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
-  # happen (a known false positive of its -Wrestrict); keep it a warning there.
+  # g++ 12 at -O3 reports overlapping copies inside std::string concatenation and overflows
+  # inside std::vector::insert that cannot happen (known false positives of its -Wrestrict
+  # and -Wstringop-overflow); keep them warnings there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
 endfunction()
 

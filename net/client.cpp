@@ -295,9 +295,10 @@ bool Client::IsDispatched(EventTypesEnum type) {
            kDispatched[static_cast<std::size_t>(key)];
 }
 
-void Client::DeliverReceived(const std::shared_ptr<void>& message) {
-    // Only messages are queued with this function.
-    OnMessageReceived(std::static_pointer_cast<IMessageData>(message));
+void Client::DeliverReceived(std::shared_ptr<void>& message) {
+    // Only messages are queued with this function. Moved, not copied: no count to raise and
+    // lower again, and the message goes as soon as its handler is done with it.
+    OnMessageReceived(std::static_pointer_cast<IMessageData>(std::move(message)));
 }
 
 void Client::OnMessageReceived(const std::shared_ptr<IMessageData>& message) {

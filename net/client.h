@@ -80,8 +80,8 @@ public:
     void OnDestroy() override;
 
 private:
-    // OnMessageReceived as a queued ThreadManager call.
-    static void DeliverReceived(const std::shared_ptr<void>& message);
+    // OnMessageReceived as a queued ThreadManager call; takes the message over.
+    static void DeliverReceived(std::shared_ptr<void>& message);
     // Whether the dispatch gate passes a type on.
     static bool IsDispatched(ZOR::Mobile::Server::Shared::Enums::EventTypesEnum type);
     engine::Task ConnectToServerTask(std::string host, std::int32_t port, ConnectCallback callback);

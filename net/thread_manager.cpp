@@ -23,7 +23,7 @@ std::vector<ThreadManager::Call>& ThreadManager::executeCopiedOnMainThread() {
     return copied;
 }
 
-void ThreadManager::RunAction(const std::shared_ptr<void>& action) {
+void ThreadManager::RunAction(std::shared_ptr<void>& action) {
     (*static_cast<Action*>(action.get()))();
 }
 

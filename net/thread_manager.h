@@ -19,8 +19,9 @@ public:
     using Action = std::function<void()>;
 
     // A queued call that needs no allocation of its own: function(argument) on the main thread.
+    // The argument is the call's own: the function may take it over instead of copying it.
     struct Call {
-        void (*function)(const std::shared_ptr<void>& argument) = nullptr;
+        void (*function)(std::shared_ptr<void>& argument) = nullptr;
         std::shared_ptr<void> argument;
     };
 
@@ -39,7 +40,7 @@ public:
     static inline engine::Ref<ThreadManager> instance;
 
 private:
-    static void RunAction(const std::shared_ptr<void>& action);
+    static void RunAction(std::shared_ptr<void>& action);
 
     static std::mutex& QueueLock();
     // Calls without a function are skipped when run.

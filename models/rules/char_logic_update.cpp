@@ -115,11 +115,11 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
                                          SumHit,    SumAvoid,   IsStatePant, IsStateStun};
 
     // The kinds only the character engine knows.
-    struct CharEffects final : EffectRules::OwnEffects {
+    struct CharEffects : EffectRules::OwnEffects {
         CharEffects(CharLogic& engine, std::int32_t& pa, std::int32_t& sa, std::int32_t& ma)
             : e_(engine), pa_(pa), sa_(sa), ma_(ma) {}
 
-        void Main(SkillEMTypesEnum type, float v) override {
+        void Main(SkillEMTypesEnum type, float v) {
             const std::int32_t i = RuleMath::Int(v);
             switch (type) {
                 case SkillEMTypesEnum::EMFOR_VARDAMAGE:
@@ -152,7 +152,7 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
             }
         }
 
-        void Impact(const SkillFactImpacts& impact) override {
+        void Impact(const SkillFactImpacts& impact) {
             const float av = impact.AddOnVar;
             const std::int32_t ai = RuleMath::Int(av);
             switch (impact.AddOn) {
@@ -182,7 +182,7 @@ void CharLogic::UpdateData(float ellapsedTime, float conftPointRate, bool client
             }
         }
 
-        void Spec(const SkillFactSpecs& spec) override {
+        void Spec(const SkillFactSpecs& spec) {
             switch (spec.Spec) {
                 case SkillSpecAddOnEnum::EMSPECA_PIERCE:
                     e_.SumPierce = RuleMath::Add(e_.SumPierce, RuleMath::Int(spec.SpecVar1));

@@ -165,18 +165,18 @@ void MobLogic::UpdateData(float ellapsedTime, bool isClient) {
                                          SumHit,    SumAvoid,   BStatePant,  BStateStun};
 
     // 2. Skill effects; the monster engine adds only the damage kinds.
-    struct MobEffects final : EffectRules::OwnEffects {
+    struct MobEffects : EffectRules::OwnEffects {
         explicit MobEffects(MobLogic& engine) : e_(engine) {}
-        void Main(SkillEMTypesEnum type, float value) override {
+        void Main(SkillEMTypesEnum type, float value) {
             if (type == SkillEMTypesEnum::EMFOR_VARDAMAGE)
                 e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(value));
         }
-        void Impact(const SkillFactImpacts& impact) override {
+        void Impact(const SkillFactImpacts& impact) {
             if (impact.AddOn == SkillImpactAddOnEnum::EMIMPACTA_DAMAGE)
                 e_.DXDamage = RuleMath::Add(e_.DXDamage, RuleMath::Int(impact.AddOnVar));
         }
         // Only the last present effect's shield counts.
-        void BeforeSpecs() override { e_.HoldBlow = 0; }
+        void BeforeSpecs() { e_.HoldBlow = 0; }
 
     private:
         MobLogic& e_;

@@ -91,6 +91,7 @@ struct Depot {
     std::mutex lock;
     // Linked through nextStack; count is the number of stacks.
     std::array<Stack, kClasses> stacks{};
+    std::size_t bytes = 0;
 };
 
 Depot& TheDepot() {
@@ -107,10 +108,12 @@ void HandOver(Stack& stack, std::size_t sizeClass) {
     {
         std::lock_guard guard(depot.lock);
         Stack& kept = depot.stacks[sizeClass];
-        if (kept.count < BlockPool::MaxDepotStacks) {
+        const std::size_t bytes = stack.count * SizeOf(sizeClass);
+        if (depot.bytes + bytes <= BlockPool::MaxDepotBytes) {
             first->nextStack = kept.top;
             kept.top = first;
             ++kept.count;
+            depot.bytes += bytes;
             stack = Stack{};
             return;
         }
@@ -130,6 +133,7 @@ bool TakeOver(Stack& stack, std::size_t sizeClass) {
         first = kept.top;
         kept.top = first->nextStack;
         --kept.count;
+        depot.bytes -= first->count * SizeOf(sizeClass);
     }
     stack.top = first;
     stack.count = first->count;

@@ -18,8 +18,10 @@ public:
     static constexpr std::size_t MaxBlockSize = 512;
     // Blocks a thread keeps of one size before it hands them over.
     static constexpr std::size_t StackSize = 64;
-    // Stacks the depot keeps of one size; further ones go back to the heap.
-    static constexpr std::size_t MaxDepotStacks = 64;
+    // Bytes the depot keeps in all; further stacks go back to the heap. Enough for the messages
+    // of a long frame of heavy traffic: the worker decodes them while the main thread has not
+    // yet released the previous frame's.
+    static constexpr std::size_t MaxDepotBytes = std::size_t{8} << 20;
 
     static void* Allocate(std::size_t bytes);
     // `bytes` is what the block was allocated with.

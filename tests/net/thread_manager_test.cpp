@@ -84,7 +84,7 @@ std::vector<int>& CallsRan() {
     return ran;
 }
 
-void RecordCall(const std::shared_ptr<void>& argument) {
+void RecordCall(std::shared_ptr<void>& argument) {
     CallsRan().push_back(*static_cast<int*>(argument.get()));
 }
 
@@ -126,6 +126,27 @@ TEST_F(ThreadManagerTest, BatchesOfOneWorkerRunInOrderWithTheBatchReused) {
     EXPECT_EQ(CallsRan().size(), 12u);
 }
 
+std::shared_ptr<void>& TakenOver() {
+    static std::shared_ptr<void> taken;
+    return taken;
+}
+
+void TakeOver(std::shared_ptr<void>& argument) {
+    TakenOver() = std::move(argument);
+}
+
+// A call owns its argument: what it takes over is not held by the queue any longer.
+TEST_F(ThreadManagerTest, ACallMayTakeItsArgumentOver) {
+    std::vector<ThreadManager::Call> batch;
+    batch.push_back({&TakeOver, std::make_shared<int>(7)});
+    ThreadManager::ExecuteOnMainThread(batch);
+    ThreadManager::UpdateMain();
+    ASSERT_NE(TakenOver(), nullptr);
+    EXPECT_EQ(*static_cast<int*>(TakenOver().get()), 7);
+    EXPECT_EQ(TakenOver().use_count(), 1);
+    TakenOver().reset();
+}
+
 TEST_F(ThreadManagerTest, AnEmptyBatchQueuesNothing) {
     CallsRan().clear();
     std::vector<ThreadManager::Call> batch;
@@ -134,7 +155,7 @@ TEST_F(ThreadManagerTest, AnEmptyBatchQueuesNothing) {
     EXPECT_TRUE(CallsRan().empty());
 }
 
-void ThrowingCall(const std::shared_ptr<void>&) {
+void ThrowingCall(std::shared_ptr<void>&) {
     throw std::runtime_error("call broke");
 }
 

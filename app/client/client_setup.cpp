@@ -7,6 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "models/assets/crow_scrpt_table.h"
 #include "models/assets/default_charset.h"
@@ -24,20 +27,27 @@ namespace {
 constexpr const char* ExpTablePath = "_ZORClient/Database/ExpTable";
 constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
 
-// A bare object where no template is registered yet, so actors can enter the world.
-void StandInTemplate(const std::string& path) {
+// An object with a renderer but no mesh where no template is registered yet, so actors can
+// enter the world and a window shows them as shaded bodies of the colour.
+void StandInTemplate(const std::string& path, engine::Color colour) {
     if (path.empty() || engine::Resources::LoadTemplate(path))
         return;
     const auto slash = path.find_last_of('/');
+    auto material =
+        std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Standard"));
+    material->SetColor(colour);
     engine::Resources::RegisterTemplate(
-        path, engine::ObjectTemplate(slash == std::string::npos ? path : path.substr(slash + 1),
-                                     nullptr));
+        path, engine::ObjectTemplate(
+                  slash == std::string::npos ? path : path.substr(slash + 1),
+                  [material](engine::GameObject& body) {
+                      body.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+                  }));
 }
 
 void StandInBodies() {
     const std::string folder(world::ResourcesManager::TemplatesFolder);
     for (const char* body : {"m_player", "w_player", "m_playerClient", "w_playerClient"})
-        StandInTemplate(folder + "/" + body);
+        StandInTemplate(folder + "/" + body, {0.25f, 0.45f, 0.9f, 1});
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crows;
     try {
         crows = ZOR::Mobile::GameModels::JsonAssetLoader::Load<
@@ -49,7 +59,10 @@ void StandInBodies() {
         return;
     for (const auto& crow : crows->GetMobNpcObjectList()) {
         if (crow)
-            StandInTemplate(crow->skinFile);
+            StandInTemplate(crow->skinFile,
+                            crow->crowType == ZOR::Mobile::Enumerators::CrowType::CROWNPC
+                                ? engine::Color{0.95f, 0.8f, 0.3f, 1}
+                                : engine::Color{0.85f, 0.25f, 0.2f, 1});
     }
 }
 

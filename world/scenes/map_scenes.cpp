@@ -17,6 +17,7 @@
 #include "world/maps/maplist.h"
 #include "world/maps/player_conflict.h"
 #include "world/registry/player_controls.h"
+#include "world/scenes/ground_look.h"
 #include "world/scenes/level_builder.h"
 #include "world/scenes/map_navigation.h"
 #include "world/skills/skill_special.h"
@@ -61,6 +62,7 @@ void BuildGround(const GM::Maps& map) {
     if (!mesh)
         return;
     auto* ground = engine::GameObject::Create("MapWorld");
+    AddGroundLook(*ground, *mesh);
     try {
         ground->AddComponent<engine::MeshCollider>()->SetMesh(mesh->vertices, mesh->triangles);
         ground->AddComponent<MapNavigation>()->navMesh = MapScenes::NavMeshOf(map.levelFile, mesh);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/client/world_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -94,6 +95,7 @@ void SetUpClient() {
     world::MapScenes::RegisterFromData();
     ui::RegisterGameplayInterface();
     StandInBodies();
+    RegisterWorldTemplates();
     GameLogicConstants();
     if (!world::ResourcesManager::instance) {
         auto* services = engine::GameObject::Create("WorldResources");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -111,19 +112,15 @@ void BM_HeadlessFrameAndFixedStep(benchmark::State& state) {
 
 // The same frames drawn in a window on Xvfb with Mesa's software GL.
 void BM_WindowedFrame(benchmark::State& state) {
-    if (!ZorTest::XvfbInstalled()) {
-        state.SkipWithError("Xvfb is not installed");
+    if (const std::string reason = ZorTest::WindowSkipReason(); !reason.empty()) {
+        state.SkipWithError(reason.c_str());
         return;
     }
     ZorTest::VirtualDisplay xvfb;
-    const std::string display = xvfb.Start();
-    if (display.empty()) {
+    if (!xvfb.StartForWindow()) {
         state.SkipWithError("Xvfb did not start");
         return;
     }
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     CrowdedWorld world;
     auto window = engine::WindowHost::Open("Client", 640, 360);
     if (!window) {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/window_host.h"
 #include "tests/app/e2e/play_fixture.h"
@@ -41,19 +42,9 @@ protected:
 };
 
 TEST_F(WindowedPlayTest, TheWorldAndTheHudAreOnTheScreenshot) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the windowed client is not run under the sanitizers: Mesa's GL driver is "
-                    "not built with them";
-#endif
-#endif
-    if (!ZorTest::XvfbInstalled())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-    const std::string display = xvfb.Start();
-    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (const std::string reason = ZorTest::WindowSkipReason(); !reason.empty())
+        GTEST_SKIP() << reason;
+    ASSERT_TRUE(xvfb.StartForWindow()) << "Xvfb did not start";
     window = engine::WindowHost::Open("Client", 640, 360);
     ASSERT_NE(window, nullptr);
     window->Attach();
@@ -78,29 +69,33 @@ TEST_F(WindowedPlayTest, TheWorldAndTheHudAreOnTheScreenshot) {
     ASSERT_TRUE(stbi_write_png(shot.c_str(), w, h, 4, frame.data() + (h - 1) * w * 4, -w * 4));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
     std::cout << "screenshot: " << shot << "\n";
-                               std::filesystem::copy_options::overwrite_existing);
 
-                               // The HUD: the gauges' rectangle; the world: the middle of the
-                               // screen around the player.
-                               const engine::Rect gaugeRect =
-                                   engine::RectTransform::Of(gauges[0]->gameObject())
-                                       .ComputeGeometry()
-                                       .screen;
-                               const float sx = static_cast<float>(w) /
-                                                static_cast<float>(engine::Screen::width());
-                               const float sy = static_cast<float>(h) /
-                                                static_cast<float>(engine::Screen::height());
-                               const int hx0 = static_cast<int>(gaugeRect.x * sx);
-                               const int hx1 =
-                                   static_cast<int>((gaugeRect.x + gaugeRect.width) * sx);
-                               const int hy0 =
-                                   h - static_cast<int>((gaugeRect.y + gaugeRect.height) * sy);
-                               const int hy1 = h - static_cast<int>(gaugeRect.y * sy);
-                               EXPECT_GE(Colours(frame, hx0, hy0, hx1, hy1), 4u)
-                                   << "HUD " << hx0 << "," << hy0 << " - " << hx1 << "," << hy1;
-                               EXPECT_GE(
-                                   Colours(frame, w * 3 / 10, h * 3 / 10, w * 7 / 10, h * 7 / 10),
-                                   4u);
+    // The HUD: the gauges' rectangle; the world: the middle of the screen around the player.
+    const engine::Rect gaugeRect =
+        engine::RectTransform::Of(gauges[0]->gameObject()).ComputeGeometry().screen;
+    const float sx = static_cast<float>(w) / static_cast<float>(engine::Screen::width());
+    const float sy = static_cast<float>(h) / static_cast<float>(engine::Screen::height());
+    const int hx0 = static_cast<int>(gaugeRect.x * sx);
+    const int hx1 = static_cast<int>((gaugeRect.x + gaugeRect.width) * sx);
+    const int hy0 = h - static_cast<int>((gaugeRect.y + gaugeRect.height) * sy);
+    const int hy1 = h - static_cast<int>(gaugeRect.y * sy);
+    EXPECT_GE(Colours(frame, hx0, hy0, hx1, hy1), 4u)
+        << "HUD " << hx0 << "," << hy0 << " - " << hx1 << "," << hy1;
+    EXPECT_GE(Colours(frame, w * 3 / 10, h * 3 / 10, w * 7 / 10, h * 7 / 10), 4u);
+
+    // The own body stands where the main camera sees it, in its bluish stand-in colour.
+    engine::Camera* camera = engine::Camera::main();
+    auto* handler = world::PlayerHandler::Instance.get();
+    world::Unit* own = handler ? handler->GetPlayer(handler->clientId) : nullptr;
+    ASSERT_TRUE(camera && own);
+    const engine::Vector3 chest =
+        camera->WorldToScreenPoint(own->transform().position() + engine::Vector3{0, 0.9f, 0});
+    const int bx = static_cast<int>(chest.x / static_cast<float>(camera->pixelWidth()) * w);
+    const int by =
+        h - 1 - static_cast<int>(chest.y / static_cast<float>(camera->pixelHeight()) * h);
+    ASSERT_TRUE(bx >= 0 && bx < w && by >= 0 && by < h) << bx << ", " << by;
+    const std::size_t at = (static_cast<std::size_t>(h - 1 - by) * w + bx) * 4;
+    EXPECT_GT(frame[at + 2], frame[at] + 40) << "the body at " << bx << ", " << by;
 }
 
 }  // namespace

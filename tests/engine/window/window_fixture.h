@@ -23,29 +23,16 @@ protected:
     explicit WindowTest(int width = 320, int height = 180) : width_(width), height_(height) {}
 
     void SetUp() override {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        GTEST_SKIP() << "the windowed back-end is not run under the sanitizers: Mesa's GL "
-                        "driver is not built with them";
-#endif
-#endif
-        if (!XvfbInstalled())
-            GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-        std::string display = xvfb.Start();
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        setenv("DISPLAY", display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        // The machine's own sound stays out of the tests.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (const std::string reason = WindowSkipReason(); !reason.empty())
+            GTEST_SKIP() << reason;
+        ASSERT_TRUE(xvfb.StartForWindow()) << "Xvfb did not start";
         engine::Screen::SetResolution(640, 360);
         host = engine::WindowHost::Open("window test", width_, height_);
         ASSERT_NE(host, nullptr);
         host->KeepFrames(true);
         host->Attach();
     }
-    void TearDown() override {
-        host.reset();
-    }
+    void TearDown() override { host.reset(); }
 
     // The kept frame's pixel at virtual screen point (x, y), origin bottom left.
     Pixel At(float x, float y) const {

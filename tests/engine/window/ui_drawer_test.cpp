@@ -86,6 +86,15 @@ TEST_F(UiDrawerTest, ATiledImageRepeatsThePictureAtItsOwnSize) {
     EXPECT_FALSE(IsRed(At(103, 16)) || IsBlue(At(103, 16)));
 }
 
+TEST_F(UiDrawerTest, APictureWithFewerPixelsThanItsSizeIsDrawnAsItsColourOnly) {
+    // 64 x 64 claimed, 16 bytes given: uploading it would read past its pixels.
+    auto& canvas = testing::MakeCanvas("Canvas");
+    auto& image = Paint(testing::MakeImage("Short", canvas, 0, 0, 100, 100), {0, 1, 0, 1});
+    image.texture = std::make_shared<Texture2D>(64, 64, std::vector<std::uint8_t>(16, 255));
+    stepper.StepFrames(2);
+    EXPECT_TRUE(IsGreen(At(50, 50)));
+}
+
 TEST_F(UiDrawerTest, AMaskClipsWhatLiesUnderIt) {
     auto& canvas = testing::MakeCanvas("Canvas");
     auto& view = testing::MakeRect("Viewport", canvas, 100, 100, 100, 100);

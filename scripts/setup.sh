@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev liblz4-dev libmsgpack-cxx-dev libasio-dev
   libcurl4-openssl-dev libglm-dev libbullet-dev librecast-dev
   libicu-dev libfmt-dev libcpp-httplib-dev libstb-dev
-  libsdl2-dev libimgui-dev xvfb
+  libsdl2-dev libimgui-dev xvfb fonts-dejavu-core
 )
 
 missing=()

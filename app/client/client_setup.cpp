@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "app/client/world_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "models/assets/crow_scrpt_table.h"
 #include "models/assets/default_charset.h"
@@ -26,26 +30,33 @@ namespace {
 constexpr const char* ExpTablePath = "_ZORClient/Database/ExpTable";
 constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
 
-// A bare object where no template is registered yet, so actors can enter the world; `tag` is
-// the tag the real template carries (the other players' bodies are picked by theirs).
-void StandInTemplate(const std::string& path, const std::string& tag = {}) {
+// An object with a renderer but no mesh where no template is registered yet, so actors can
+// enter the world and a window shows them as shaded bodies of the colour; `tag` is the tag the
+// real template carries (the other players' bodies are picked by theirs).
+void StandInTemplate(const std::string& path, engine::Color colour, const std::string& tag = {}) {
     if (path.empty() || engine::Resources::LoadTemplate(path))
         return;
     const auto slash = path.find_last_of('/');
-    engine::ObjectTemplate::Builder build;
-    if (!tag.empty())
-        build = [tag](engine::GameObject& body) { body.SetTag(tag); };
+    auto material =
+        std::make_shared<engine::Material>(std::make_shared<engine::Shader>("Standard"));
+    material->SetColor(colour);
     engine::Resources::RegisterTemplate(
-        path, engine::ObjectTemplate(slash == std::string::npos ? path : path.substr(slash + 1),
-                                     std::move(build)));
+        path, engine::ObjectTemplate(
+                  slash == std::string::npos ? path : path.substr(slash + 1),
+                  [material, tag](engine::GameObject& body) {
+                      if (!tag.empty())
+                          body.SetTag(tag);
+                      body.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+                  }));
 }
 
 void StandInBodies() {
     const std::string folder(world::ResourcesManager::TemplatesFolder);
+    const engine::Color players{0.25f, 0.45f, 0.9f, 1};
     for (const char* body : {"m_player", "w_player"})
-        StandInTemplate(folder + "/" + body);
+        StandInTemplate(folder + "/" + body, players);
     for (const char* body : {"m_playerClient", "w_playerClient"})
-        StandInTemplate(folder + "/" + body, "EnvPlayer");
+        StandInTemplate(folder + "/" + body, players, "EnvPlayer");
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crows;
     try {
         crows = ZOR::Mobile::GameModels::JsonAssetLoader::Load<
@@ -57,7 +68,10 @@ void StandInBodies() {
         return;
     for (const auto& crow : crows->GetMobNpcObjectList()) {
         if (crow)
-            StandInTemplate(crow->skinFile);
+            StandInTemplate(crow->skinFile,
+                            crow->crowType == ZOR::Mobile::Enumerators::CrowType::CROWNPC
+                                ? engine::Color{0.95f, 0.8f, 0.3f, 1}
+                                : engine::Color{0.85f, 0.25f, 0.2f, 1});
     }
 }
 
@@ -92,6 +106,7 @@ void SetUpClient() {
     world::MapScenes::RegisterFromData();
     ui::RegisterGameplayInterface();
     StandInBodies();
+    RegisterWorldTemplates();
     GameLogicConstants();
     if (!world::ResourcesManager::instance) {
         auto* services = engine::GameObject::Create("WorldResources");

@@ -57,6 +57,8 @@ public:
     // Ends the clip and the one-shots.
     void Stop();
     bool isPlaying() const { return playing_ || !oneShots_.empty(); }
+    // Whether the clip itself plays (the one-shots aside).
+    bool isPlayingClip() const { return playing_; }
     float time() const { return time_; }  // seconds into the clip
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
     // Every Play and PlayOneShot counts; the clip of the latest.

@@ -11,7 +11,8 @@ namespace engine {
 class Mesh : public DataAsset {
 public:
     std::vector<Vector3> vertices;
-    std::vector<int> triangles;  // three vertex indices per triangle
+    std::vector<int> triangles;    // three vertex indices per triangle
+    std::vector<Vector3> normals;  // one per vertex; empty lights each face flat
 };
 
 }  // namespace engine

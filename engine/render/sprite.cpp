@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -27,6 +28,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
     s->pivot_ = {pivot.x * rect.width, pivot.y * rect.height};
     s->pixelsPerUnit_ = pixelsPerUnit;
     return s;
+}
+
+void Sprite::SetBorder(Vector4 border) {
+    // Each edge stays within the rectangle; what does not fit is dropped.
+    auto kept = [](float v, float span) {
+        return std::isfinite(v) ? std::clamp(v, 0.0f, span) : 0;
+    };
+    border_ = {kept(border.x, rect_.width), kept(border.y, rect_.height),
+               kept(border.z, rect_.width - kept(border.x, rect_.width)),
+               kept(border.w, rect_.height - kept(border.y, rect_.height))};
 }
 
 }  // namespace engine

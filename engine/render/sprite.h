@@ -23,6 +23,9 @@ public:
     Vector2 pivot() const { return pivot_; }  // in pixels within the rectangle
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
+    // Edges a sliced image keeps at their own size, in pixels: x left, y bottom, z right, w top.
+    Vector4 border() const { return border_; }
+    void SetBorder(Vector4 border);
 
 private:
     Sprite() = default;
@@ -30,6 +33,7 @@ private:
     Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_ = 100;
+    Vector4 border_;
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@
 #include "world/maps/maplist.h"
 #include "world/maps/player_conflict.h"
 #include "world/registry/player_controls.h"
+#include "world/scenes/ground_look.h"
 #include "world/scenes/level_builder.h"
+#include "world/scenes/map_camera.h"
 #include "world/scenes/map_navigation.h"
 #include "world/skills/skill_special.h"
 
@@ -61,6 +63,7 @@ void BuildGround(const GM::Maps& map) {
     if (!mesh)
         return;
     auto* ground = engine::GameObject::Create("MapWorld");
+    AddGroundLook(*ground, *mesh);
     try {
         ground->AddComponent<engine::MeshCollider>()->SetMesh(mesh->vertices, mesh->triangles);
         ground->AddComponent<MapNavigation>()->navMesh = MapScenes::NavMeshOf(map.levelFile, mesh);
@@ -108,6 +111,7 @@ void MapScenes::Build(const GM::Maps& map, std::shared_ptr<GM::MaplistObject> ma
     engine::GameObject::Create("PlayerControls")->AddComponent<PlayerControls>();
     engine::GameObject::Create("PlayerConflict")->AddComponent<PlayerConflict>();
     engine::GameObject::Create("SkillSpecial")->AddComponent<SkillSpecial>();
+    AddMapCamera();
 }
 
 std::shared_ptr<MapMeshObject> MapScenes::LoadMesh(std::string_view levelFile) {

@@ -169,6 +169,16 @@ protected:
         ASSERT_TRUE(Within([&] { return engine::SceneManager::IsLoaded(map); }));
     }
 
+    // A new player, from registration on, standing in `map`.
+    void EnterAsNewPlayer(const std::string& user, const std::string& name,
+                          const std::string& map) {
+        OpenLogin();
+        RegisterAccount(user);
+        LogIn(user);
+        CreateCharacter(name);
+        EnterWorld(0, map);
+    }
+
     std::mutex serverLogMutex;
     std::vector<std::string> serverLog;
     ZorTest::TempFolder folder;

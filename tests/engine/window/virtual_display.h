@@ -30,6 +30,20 @@ inline bool XvfbInstalled() {
     return false;
 }
 
+// Why a windowed run cannot happen here, or empty: Mesa's GL driver is not built with the
+// sanitizers, and without Xvfb there is no display.
+inline std::string WindowSkipReason() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return "the windowed back-end is not run under the sanitizers: Mesa's GL driver is not "
+           "built with them";
+#endif
+#endif
+    if (!XvfbInstalled())
+        return "Xvfb is not installed (scripts/setup.sh installs it)";
+    return "";
+}
+
 // An Xvfb server on a display it picks itself, for the length of a test.
 class VirtualDisplay {
 public:
@@ -59,6 +73,17 @@ public:
         }
         close(fds[0]);
         return number.empty() ? "" : ":" + number;
+    }
+    // Starts the server and points SDL's video at it and its sound at the dummy driver, so the
+    // machine's own sound stays out; false when the server did not come up.
+    bool StartForWindow() {
+        const std::string display = Start();
+        if (display.empty())
+            return false;
+        setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return true;
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {

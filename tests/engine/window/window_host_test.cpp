@@ -9,55 +9,13 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "tests/engine/ui_screen.h"
-#include "tests/engine/window/virtual_display.h"
+#include "tests/engine/window/window_fixture.h"
 
 namespace engine {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-class WindowHostTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        GTEST_SKIP() << "the windowed back-end is not run under the sanitizers: Mesa's GL "
-                        "driver is not built with them";
-#endif
-#endif
-        if (!ZorTest::XvfbInstalled())
-            GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it)";
-        std::string display = xvfb.Start();
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        setenv("DISPLAY", display.c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        Screen::SetResolution(640, 360);
-        host = WindowHost::Open("window test", 320, 180);
-        ASSERT_NE(host, nullptr);
-        host->KeepFrames(true);
-        host->Attach();
-    }
-    void TearDown() override {
-        host.reset();
-    }
-
-    // The kept frame's pixel at virtual screen point (x, y), origin bottom left.
-    Pixel At(float x, float y) const {
-        const auto& f = host->lastFrame();
-        int px = static_cast<int>(x / 640 * static_cast<float>(host->width()));
-        int py = static_cast<int>(y / 360 * static_cast<float>(host->height()));
-        std::size_t i = (static_cast<std::size_t>(py) * static_cast<std::size_t>(host->width()) +
-                         static_cast<std::size_t>(px)) *
-                        4;
-        return {f[i], f[i + 1], f[i + 2]};
-    }
-
-    ZorTest::VirtualDisplay xvfb;
-    testing::Stepper stepper;
-    std::unique_ptr<WindowHost> host;
-};
+using ZorTest::Pixel;
+using WindowHostTest = ZorTest::WindowTest;
 
 Image& Paint(RectTransform& rt, Color c) {
     auto* image = rt.gameObject().GetComponent<Image>();

@@ -6,6 +6,7 @@
 
 #include "models/assets/crow_scrpt_table.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/item_scpt_table.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,13 @@ struct LevelFile {
     static auto JsonProperties() {
         return std::tuple{Member("gateList", &LevelFile::gateList),
                           Member("mapCrowList", &LevelFile::mapCrowList)};
+    }
+};
+
+struct ItemDatabaseFile {
+    std::vector<std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemObject>> ItemObjects;
+    static auto JsonProperties() {
+        return std::tuple{Member("ItemObjects", &ItemDatabaseFile::ItemObjects)};
     }
 };
 
@@ -95,6 +103,14 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
+    ItemDatabaseFile items;
+    ReadInto(root + "/_ZORClient/Database/ItemDatabase.json", items);
+    data.itemDatabase = std::make_shared<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject>();
+    data.itemDatabase->ItemObjects = std::move(items.ItemObjects);
+    // Built once here: the lookups read it from the world thread only.
+    data.itemDatabase->GetItemObjectsList();
+    data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
+    ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", *data.constants);
     return data;
 }
 
@@ -117,6 +133,12 @@ const world::EditGate* WorldData::FindGate(std::uint16_t mainId, std::int32_t ga
 const ZOR::Mobile::GameModels::MobNpcObject* WorldData::FindCrow(
     const ZOR::Mobile::GameModels::SNativeID& id) const {
     return ZOR::Mobile::GameModels::CrowScrptTable::Find(crowDatabase.get(), id.MainId, id.SubId);
+}
+
+const ZOR::Mobile::GameEntitiesDTM::ItemObject* WorldData::FindItem(
+    const ZOR::Mobile::GameModels::SNativeID& id) const {
+    return ZOR::Mobile::GameEntitiesDTM::ItemScptTable::Find(itemDatabase.get(), id.MainId,
+                                                             id.SubId);
 }
 
 }  // namespace app

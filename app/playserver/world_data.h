@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "models/assets/default_charset_object.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/definitions/item_database_object.h"
 #include "world/maps/crow_list.h"
 #include "world/maps/edit_gate.h"
 
 namespace app {
 
 // The sample game data the play server serves from: each map's gates and monster and NPC
-// spawns (its level file) and the monster and NPC definitions.
+// spawns (its level file), the monster, NPC and item definitions and the game constants.
 struct WorldData {
     struct Map {
         std::uint16_t mainId = 0;
@@ -23,6 +25,9 @@ struct WorldData {
 
     std::map<std::uint16_t, Map> maps;
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crowDatabase;
+    std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject> itemDatabase;
+    // The game-logic constants (upgrade grades and rates among them).
+    std::shared_ptr<ZOR::Mobile::GameModels::DefaultCharsetObject> constants;
 
     // Reads the data folder (the one holding "Resources"). Throws std::runtime_error naming the
     // file that cannot be read.
@@ -31,6 +36,8 @@ struct WorldData {
     const Map* FindMap(std::uint16_t mainId) const;
     const world::EditGate* FindGate(std::uint16_t mainId, std::int32_t gateId) const;
     const ZOR::Mobile::GameModels::MobNpcObject* FindCrow(
+        const ZOR::Mobile::GameModels::SNativeID& id) const;
+    const ZOR::Mobile::GameEntitiesDTM::ItemObject* FindItem(
         const ZOR::Mobile::GameModels::SNativeID& id) const;
 };
 

@@ -11,6 +11,11 @@ void ItemScptTable::Awake() {
 }
 
 const ItemObject* ItemScptTable::GetItemObject(std::int32_t midId, std::int32_t subId) const {
+    return Find(database.get(), midId, subId);
+}
+
+const ItemObject* ItemScptTable::Find(ItemDatabaseObject* database, std::int32_t midId,
+                                      std::int32_t subId) {
     // A definition whose identifier was never set must not pass for the empty slot's item.
     if (midId == Item::EmptyHalf && subId == Item::EmptyHalf)
         return nullptr;

@@ -24,6 +24,9 @@ public:
     // nothing matches, for the empty identifier (65535, 65535) and without a database. The
     // definition lives as long as the database.
     const ItemObject* GetItemObject(std::int32_t midId, std::int32_t subId) const;
+    // The same lookup in any database (none: nothing found).
+    static const ItemObject* Find(ItemDatabaseObject* database, std::int32_t midId,
+                                  std::int32_t subId);
 };
 
 }  // namespace ZOR::Mobile::GameEntitiesDTM

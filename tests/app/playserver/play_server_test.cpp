@@ -23,20 +23,10 @@ namespace Req = ZOR::Mobile::Server::Shared::Models::Requests;
 namespace Res = ZOR::Mobile::Server::Shared::Models::Responses;
 using ZOR::Mobile::Server::Shared::Enums::ChatType;
 using Status = ZOR::Mobile::Server::Shared::Enums::ResponseStatuses::ValidationResponseStatus;
+using fixtures::Eventually;
 using fixtures::WirePlayer;
 
 constexpr const char* Password = "pw-Secret9";
-
-// Waits in real time, bounded, for what the server's threads do.
-bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::yield();
-    }
-    return condition();
-}
 
 class PlayServerTest : public ::testing::Test {
 protected:

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <asio/io_context.hpp>
@@ -72,5 +75,16 @@ private:
     net::UnionMessageCodec codec_;
     net::FrameCutter cutter_;
 };
+
+// Waits in real time, bounded, for what the server's threads do.
+inline bool Eventually(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::yield();
+    }
+    return condition();
+}
 
 }  // namespace fixtures

@@ -13,6 +13,8 @@
 #include "models/assets/experience_table.h"
 #include "models/assets/json_asset_loader.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/definitions/item_database_object.h"
+#include "models/definitions/item_scpt_table.h"
 #include "ui/hud/hud_layout.h"
 #include "world/actors/actor_factory.h"
 #include "world/registry/resources_manager.h"
@@ -53,7 +55,7 @@ void StandInBodies() {
     }
 }
 
-// The rule engines' constants and the monster table, kept for the whole run.
+// The rule engines' constants and the monster and item tables, kept for the whole run.
 void GameLogicConstants() {
     namespace GM = ZOR::Mobile::GameModels;
     if (GM::DefaultCharset::instance)
@@ -67,6 +69,12 @@ void GameLogicConstants() {
             GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
         holder->AddComponent<GM::CrowScrptTable>()->database =
             GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
+        namespace GE = ZOR::Mobile::GameEntitiesDTM;
+        auto items = std::make_shared<GE::ItemDatabaseObject>();
+        items->ItemObjects =
+            GM::JsonAssetLoader::Load<GE::ItemDatabaseFile>(GE::ItemDatabaseFile::Path)
+                ->ItemObjects;
+        holder->AddComponent<GE::ItemScptTable>()->database = std::move(items);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

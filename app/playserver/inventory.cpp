@@ -224,6 +224,20 @@ void SendMoney(GameWorld& world, const PlaySession& session, std::int64_t money)
     world.Send(session, gold);
 }
 
+Res::ItemSlotUpdateResponse MoveAnswer(const PlaySession& session, ItemSlotTypeEnum type1,
+                                       std::uint16_t index1, const PlayItem& item1,
+                                       ItemSlotTypeEnum type2, std::uint16_t index2,
+                                       const PlayItem& item2, std::uint8_t channel) {
+    Res::ItemSlotUpdateResponse answer;
+    answer.ItemSlot1 = SlotRecord(static_cast<std::uint8_t>(index1), item1);
+    answer.ItemSlot2 = SlotRecord(static_cast<std::uint8_t>(index2), item2);
+    answer.ItemSlotTypeEnum1 = type1;
+    answer.ItemSlotTypeEnum2 = type2;
+    answer.ClientId = session.record.clientId;
+    answer.Channel = channel;
+    return answer;
+}
+
 // ---- the feature ----
 
 bool Inventory::Handle(PlaySession& session, const IMessageData& message) {
@@ -267,12 +281,8 @@ void Inventory::Move(PlaySession& session, const Req::ItemSlotUpdateRequest& req
     std::swap(*a, *b);
     carried.Commit(world_, session);
 
-    Res::ItemSlotUpdateResponse answer;
-    answer.ItemSlot1 = SlotRecord(static_cast<std::uint8_t>(request.Index1), *a);
-    answer.ItemSlot2 = SlotRecord(static_cast<std::uint8_t>(request.Index2), *b);
-    answer.ItemSlotTypeEnum1 = request.ItemSlotTypeEnum1;
-    answer.ItemSlotTypeEnum2 = request.ItemSlotTypeEnum2;
-    answer.ClientId = session.record.clientId;
+    const auto answer = MoveAnswer(session, request.ItemSlotTypeEnum1, request.Index1, *a,
+                                   request.ItemSlotTypeEnum2, request.Index2, *b, 0);
     world_.Send(session, answer);
     // The others see the new look.
     if (intoEquipment || request.ItemSlotTypeEnum1 == ItemSlotTypeEnum::Equipment)

@@ -10,6 +10,7 @@
 #include "models/definitions/item_object.h"
 #include "models/items/item_slot.h"
 #include "protocol/messages/requests/item_requests.h"
+#include "protocol/messages/responses/item_responses.h"
 
 namespace app {
 
@@ -64,6 +65,11 @@ void SendCount(GameWorld& world, const PlaySession& session,
                ZOR::Mobile::Enumerators::ItemSlotTypeEnum type, std::uint8_t channel,
                std::size_t index, std::uint16_t turnNum);
 void SendMoney(GameWorld& world, const PlaySession& session, std::int64_t money);
+// The answer to a move between two slots: both slots' new content.
+ZOR::Mobile::Server::Shared::Models::Responses::ItemSlotUpdateResponse MoveAnswer(
+    const PlaySession& session, ZOR::Mobile::Enumerators::ItemSlotTypeEnum type1,
+    std::uint16_t index1, const PlayItem& item1, ZOR::Mobile::Enumerators::ItemSlotTypeEnum type2,
+    std::uint16_t index2, const PlayItem& item2, std::uint8_t channel);
 
 // Moves, equipping and unequipping, splits, merges and potions in the inventory and the
 // equipment.

@@ -127,14 +127,9 @@ void Locker::Move(PlaySession& session, const IMessageData& message) {
     Of(session) = std::move(storage);
     carried.Commit(world_, session);
 
-    Res::ItemSlotUpdateResponse answer;
-    answer.ItemSlot1 = SlotRecord(static_cast<std::uint8_t>(request.Index1), *a);
-    answer.ItemSlot2 = SlotRecord(static_cast<std::uint8_t>(request.Index2), *b);
-    answer.ItemSlotTypeEnum1 = request.ItemSlotTypeEnum1;
-    answer.ItemSlotTypeEnum2 = request.ItemSlotTypeEnum2;
-    answer.ClientId = session.record.clientId;
-    answer.Channel = request.Channel;
-    world_.Send(session, answer);
+    world_.Send(session,
+                MoveAnswer(session, request.ItemSlotTypeEnum1, request.Index1, *a,
+                           request.ItemSlotTypeEnum2, request.Index2, *b, request.Channel));
 }
 
 void Locker::SplitOrCombine(PlaySession& session, const IMessageData& message) {

@@ -44,13 +44,6 @@ struct LevelFile {
     }
 };
 
-struct ItemDatabaseFile {
-    std::vector<std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemObject>> ItemObjects;
-    static auto JsonProperties() {
-        return std::tuple{Member("ItemObjects", &ItemDatabaseFile::ItemObjects)};
-    }
-};
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -103,12 +96,10 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
-    ItemDatabaseFile items;
-    ReadInto(root + "/_ZORClient/Database/ItemDatabase.json", items);
+    ZOR::Mobile::GameEntitiesDTM::ItemDatabaseFile items;
+    ReadInto(root + "/" + items.Path + ".json", items);
     data.itemDatabase = std::make_shared<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject>();
     data.itemDatabase->ItemObjects = std::move(items.ItemObjects);
-    // Built once here: the lookups read it from the world thread only.
-    data.itemDatabase->GetItemObjectsList();
     data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
     ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", *data.constants);
     return data;

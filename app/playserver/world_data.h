@@ -14,7 +14,7 @@
 namespace app {
 
 // The sample game data the play server serves from: each map's gates and monster and NPC
-// spawns (its level file), the monster, NPC and item definitions and the game constants.
+// spawns (its level file), the monster and NPC definitions and the item definitions.
 struct WorldData {
     struct Map {
         std::uint16_t mainId = 0;
@@ -26,7 +26,7 @@ struct WorldData {
     std::map<std::uint16_t, Map> maps;
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crowDatabase;
     std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject> itemDatabase;
-    // The game-logic constants (upgrade grades and rates among them).
+    // The game-logic constants (the upgrade grades and rates among them).
     std::shared_ptr<ZOR::Mobile::GameModels::DefaultCharsetObject> constants;
 
     // Reads the data folder (the one holding "Resources"). Throws std::runtime_error naming the
@@ -37,6 +37,7 @@ struct WorldData {
     const world::EditGate* FindGate(std::uint16_t mainId, std::int32_t gateId) const;
     const ZOR::Mobile::GameModels::MobNpcObject* FindCrow(
         const ZOR::Mobile::GameModels::SNativeID& id) const;
+    // The item definition of an identifier; none for the empty one and unknown ones.
     const ZOR::Mobile::GameEntitiesDTM::ItemObject* FindItem(
         const ZOR::Mobile::GameModels::SNativeID& id) const;
 };

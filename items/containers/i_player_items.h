@@ -23,7 +23,7 @@ struct EquipmentSlotView {
 class IPlayerItems {
 public:
     virtual ~IPlayerItems() = default;
-    virtual std::int64_t money() const = 0;
+    virtual std::int64_t GetMoney() const = 0;
     virtual std::size_t EquipmentSlotCount() const = 0;
     // index below EquipmentSlotCount().
     virtual EquipmentSlotView EquipmentSlot(std::size_t index) const = 0;

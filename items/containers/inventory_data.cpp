@@ -144,13 +144,35 @@ void InventoryData::SetpUpEquipmentSlotRequirements() {
     }
 }
 
+std::size_t InventoryData::EquipmentSlotCount() const {
+    const InventoryObject* equipment = Container(&InstanceContainer::equipment);
+    return equipment ? equipment->GetSlots().size() : 0;
+}
+
+EquipmentSlotView InventoryData::EquipmentSlot(std::size_t index) const {
+    const InventoryObject* equipment = Container(&InstanceContainer::equipment);
+    EquipmentSlotView view;
+    if (!equipment || index >= equipment->GetSlots().size())
+        return view;
+    const InventorySlot& slot = equipment->GetSlots()[index];
+    view.mainId = static_cast<std::uint16_t>(slot.item.mainId);
+    view.subId = static_cast<std::uint16_t>(slot.item.subId);
+    view.amount = slot.amount;
+    if (!slot.AllowedItems.empty())
+        view.firstAllowedType = slot.AllowedItems.front();
+    return view;
+}
+
 void InventoryData::Awake() {
     world::IPlayerItemLink::Instance.Set(this);
+    IPlayerItems::Instance.Set(this);
 }
 
 void InventoryData::OnDestroy() {
     if (world::IPlayerItemLink::Instance.get() == this)
         world::IPlayerItemLink::Instance.Reset();
+    if (IPlayerItems::Instance.get() == this)
+        IPlayerItems::Instance.Reset();
 }
 
 void InventoryData::OnEnable() {

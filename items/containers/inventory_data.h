@@ -3,14 +3,16 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "items/containers/i_player_items.h"
 #include "items/containers/inventory_object.h"
 #include "world/player/player_links.h"
 
 namespace items {
 
 // The own player's item component: its gold, the potion bar with the rule engine's three quick
-// slots, and searches over the inventory. It is what the own controller asks of the items.
-class InventoryData : public engine::Component, public world::IPlayerItemLink {
+// slots, and searches over the inventory. It is what the own controller asks of the items, and
+// what the HUD reads of them.
+class InventoryData : public engine::Component, public world::IPlayerItemLink, public IPlayerItems {
 public:
     using Item = ZOR::Mobile::GameEntitiesDTM::Item;
     using ItemObject = ZOR::Mobile::GameEntitiesDTM::ItemObject;
@@ -35,6 +37,10 @@ public:
     void UpdateEquippedTurnNum(std::int32_t slot, std::uint16_t count) override;
     void DisableSkillToMove() override;
     void TradeFrameMove(float elapsed) override;
+    // What the HUD reads.
+    std::int64_t GetMoney() const override { return money; }
+    std::size_t EquipmentSlotCount() const override;
+    EquipmentSlotView EquipmentSlot(std::size_t index) const override;
     // The equipment slots' placement filters for the class of the unit on this object.
     void SetpUpEquipmentSlotRequirements();
 

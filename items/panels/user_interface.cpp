@@ -163,7 +163,7 @@ bool IsFull(const InventoryObject& container) {
 
 std::int64_t OwnGold() {
     const IPlayerItems* items = IPlayerItems::Instance.get();
-    return items ? items->money() : 0;
+    return items ? items->GetMoney() : 0;
 }
 
 // Whether the active scene's map is free of the shop's commission; none when no map entry

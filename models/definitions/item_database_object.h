@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/core/data_asset.h"
+#include "models/data/json_property.h"
 #include "models/definitions/item_object.h"
 #include "models/shared/s_native_id.h"
 
@@ -59,6 +62,18 @@ public:
 
 private:
     std::vector<std::shared_ptr<ItemObject>> itemObjectsList_;
+};
+
+// The item database's data file, {"ItemObjects": [...]}, as the client and the play server read
+// it. The database itself keeps no JSON form: the game-data export writes it with its list.
+struct ItemDatabaseFile : engine::DataAsset {
+    static constexpr const char* Path = "_ZORClient/Database/ItemDatabase";
+
+    std::vector<std::shared_ptr<ItemObject>> ItemObjects;
+
+    static auto JsonProperties() {
+        return std::tuple{Json::Member("ItemObjects", &ItemDatabaseFile::ItemObjects)};
+    }
 };
 
 }  // namespace ZOR::Mobile::GameEntitiesDTM

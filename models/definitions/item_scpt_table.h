@@ -24,7 +24,7 @@ public:
     // nothing matches, for the empty identifier (65535, 65535) and without a database. The
     // definition lives as long as the database.
     const ItemObject* GetItemObject(std::int32_t midId, std::int32_t subId) const;
-    // The same lookup in any database (none: nothing found).
+    // The same lookup in a database held elsewhere (the play server keeps its own).
     static const ItemObject* Find(ItemDatabaseObject* database, std::int32_t midId,
                                   std::int32_t subId);
 };

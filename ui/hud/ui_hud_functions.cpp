@@ -150,7 +150,7 @@ void UIHUDFunctions::RefreshClockAndGold() {
     if (!playerCoordinate_ || !goldText)
         return;
     if (const items::IPlayerItems* items = items::IPlayerItems::Instance.get())
-        goldText->SetText(engine::FormatThousands(items->money()));
+        goldText->SetText(engine::FormatThousands(items->GetMoney()));
 }
 
 void UIHUDFunctions::RefreshMap() {

@@ -18,6 +18,7 @@
 #include "world/maps/player_conflict.h"
 #include "world/registry/player_controls.h"
 #include "world/scenes/level_builder.h"
+#include "world/scenes/map_camera.h"
 #include "world/scenes/map_navigation.h"
 #include "world/skills/skill_special.h"
 
@@ -108,6 +109,7 @@ void MapScenes::Build(const GM::Maps& map, std::shared_ptr<GM::MaplistObject> ma
     engine::GameObject::Create("PlayerControls")->AddComponent<PlayerControls>();
     engine::GameObject::Create("PlayerConflict")->AddComponent<PlayerConflict>();
     engine::GameObject::Create("SkillSpecial")->AddComponent<SkillSpecial>();
+    AddMapCamera();
 }
 
 std::shared_ptr<MapMeshObject> MapScenes::LoadMesh(std::string_view levelFile) {

@@ -13,7 +13,7 @@ public:
     std::int64_t gold = 0;
     std::vector<items::EquipmentSlotView> equipment = std::vector<items::EquipmentSlotView>(7);
 
-    std::int64_t money() const override { return gold; }
+    std::int64_t GetMoney() const override { return gold; }
     std::size_t EquipmentSlotCount() const override { return equipment.size(); }
     items::EquipmentSlotView EquipmentSlot(std::size_t index) const override {
         return equipment.at(index);

@@ -55,6 +55,20 @@ public:
     // Every chat line the server carried, as "<sender>: <message>".
     std::vector<std::string> ChatLines() const;
 
+    // Runs `use` on the world's feature of type F under the world's lock (tests and tools);
+    // false when there is none.
+    template <class F, class Use>
+    bool WithFeature(Use use) {
+        std::lock_guard lock(mutex_);
+        for (auto& feature : features_) {
+            if (auto* typed = dynamic_cast<F*>(feature.get())) {
+                use(*typed);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // For the features, on the world thread (they run under the world's lock).
     void Send(const Session& to, const IMessageData& message);
     void SendToMap(std::uint16_t map, const IMessageData& message, const Session* except);

@@ -101,6 +101,8 @@ WorldData WorldData::Load(const std::string& dataPath) {
     ItemDatabaseSource items;
     ReadInto(root + "/" + ItemDatabaseSource::Path + ".json", items);
     data.itemDatabase = items.ToDatabase();
+    data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
+    ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", *data.constants);
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "models/assets/default_charset_object.h"
 #include "models/assets/mob_npc_database_object.h"
 #include "models/definitions/item_database_object.h"
 #include "world/maps/crow_list.h"
@@ -25,6 +26,8 @@ struct WorldData {
     std::map<std::uint16_t, Map> maps;
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crowDatabase;
     std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject> itemDatabase;
+    // The game-logic constants (the upgrade grades and rates among them).
+    std::shared_ptr<ZOR::Mobile::GameModels::DefaultCharsetObject> constants;
 
     // Reads the data folder (the one holding "Resources"). Throws std::runtime_error naming the
     // file that cannot be read.

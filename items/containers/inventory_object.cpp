@@ -344,13 +344,17 @@ bool InventoryObject::CheckItemRequirement(const InventorySlot& slot,
     ILocalPlayerItems* player = ILocalPlayerItems::Instance.get();
     if (!player || !definition)
         return false;
-    const ZOR::Mobile::GameModels::CharLogic& logic = player->GetCharLogic();
+    return MeetsItemRequirement(player->GetCharLogic(), *definition);
+}
+
+bool InventoryObject::MeetsItemRequirement(const ZOR::Mobile::GameModels::CharLogic& logic,
+                                           const ItemObject& definition) {
     const std::uint16_t level = logic.GETLEVEL();
-    if (!definition->CanEquip(logic.GETCLASS()) || level < definition->requiredLevel.Min)
+    if (!definition.CanEquip(logic.GETCLASS()) || level < definition.requiredLevel.Min)
         return false;
-    if (definition->requiredLevel.Max != 0 && level > definition->requiredLevel.Max)
+    if (definition.requiredLevel.Max != 0 && level > definition.requiredLevel.Max)
         return false;
-    return logic.SumStats.CHECK_REQ(definition->requiredStats, 0);
+    return logic.SumStats.CHECK_REQ(definition.requiredStats, 0);
 }
 
 }  // namespace items

@@ -19,6 +19,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace ZOR::Mobile::GameModels {
+class CharLogic;
+}
+
 namespace items {
 
 class InventoryData;
@@ -127,6 +131,9 @@ public:
     void GetItems(InventorySlot& s1, InventorySlot& s2);
     // The equip test of the own player for an equipment slot.
     static bool CheckItemRequirement(const InventorySlot& slot, const ItemObject* definition);
+    // The equip test over any character's rule engine: class, level range and summed stats.
+    static bool MeetsItemRequirement(const ZOR::Mobile::GameModels::CharLogic& logic,
+                                     const ItemObject& definition);
 
     // The drop request of a slot of a container of that number.
     static void RequestDrop(InterfaceType containerType, const Item& content,

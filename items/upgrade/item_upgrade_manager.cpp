@@ -82,8 +82,26 @@ void ItemUpgradeManager::GrindingRegisterItem(InventorySlot& source, InventorySl
 std::optional<std::string> ItemUpgradeManager::GrindRefusal(
     const InventorySlot& item, const InventorySlot& refine,
     const ZOR::Mobile::GameModels::DefaultCharsetObject& constants) {
-    const auto* itemDefinition = item.GetItemObject();
-    const auto* refineDefinition = refine.GetItemObject();
+    return GrindRefusal(item.GetItemObject(), item.item.ItemInfo.get(), refine.GetItemObject(),
+                        refine.item.ItemInfo.get(), constants);
+}
+
+std::optional<std::uint16_t> ItemUpgradeManager::RefinesNeeded(
+    int grade, const ZOR::Mobile::GameModels::DefaultCharsetObject& constants) {
+    if (grade < FirstTableGrade)
+        return 1;
+    const auto row = static_cast<std::size_t>(grade - FirstTableGrade);
+    if (row >= constants.useGradeNum.size())
+        return std::nullopt;
+    return constants.useGradeNum[row];
+}
+
+std::optional<std::string> ItemUpgradeManager::GrindRefusal(
+    const InventorySlot::ItemObject* itemDefinition,
+    const ZOR::Mobile::GameModels::Item::ItemInfo* itemInstance,
+    const InventorySlot::ItemObject* refineDefinition,
+    const ZOR::Mobile::GameModels::Item::ItemInfo* refineInstance,
+    const ZOR::Mobile::GameModels::DefaultCharsetObject& constants) {
     if (!itemDefinition || !refineDefinition)
         return std::string(Missing);
     if (refineDefinition->type != ItemTypeEnum::Refines)
@@ -93,7 +111,7 @@ std::optional<std::string> ItemUpgradeManager::GrindRefusal(
         return std::string(Ungradable);
     const GrindingTypeEnum type = refineDefinition->upgradeSettings.typeEnum;
     const GrindingLevelEnum refineLevel = refineDefinition->upgradeSettings.levelEnum;
-    const int grade = item.item.ItemInfo ? item.item.ItemInfo->GetGrade(type) : 0;
+    const int grade = itemInstance ? itemInstance->GetGrade(type) : 0;
     const bool plain =
         type == GrindingTypeEnum::EMGRINDING_DAMAGE || type == GrindingTypeEnum::EMGRINDING_DEFENSE;
     const int limit = plain ? constants.gradeMax : constants.gradeMaxRegi;
@@ -109,15 +127,14 @@ std::optional<std::string> ItemUpgradeManager::GrindRefusal(
         return std::nullopt;
     if (itemDefinition->upgradeSettings.levelEnum != GrindingLevelEnum::EMGRINDING_LEVEL_TOP)
         return std::string(NeedTopItem);
-    const auto row = static_cast<std::size_t>(grade - FirstTableGrade);
-    if (row >= constants.useGradeNum.size()) {
+    const std::optional<std::uint16_t> need = RefinesNeeded(grade, constants);
+    if (!need) {
         engine::Log::Warning("Upgrade: no refine count for grade {}.", grade);
         return std::string(Ungradable);
     }
-    const std::uint16_t need = constants.useGradeNum[row];
-    const int stack = refine.item.ItemInfo ? refine.item.ItemInfo->TurnNum : 0;
-    if (stack < need)
-        return fmt::format(fmt::runtime(NeedRefines), need);
+    const int stack = refineInstance ? refineInstance->TurnNum : 0;
+    if (stack < *need)
+        return fmt::format(fmt::runtime(NeedRefines), *need);
     return std::nullopt;
 }
 

@@ -39,6 +39,17 @@ public:
     static std::optional<std::string> GrindRefusal(
         const InventorySlot& item, const InventorySlot& refine,
         const ZOR::Mobile::GameModels::DefaultCharsetObject& constants);
+    // The same over definitions and instances (none where the slot has none), as the server
+    // decides it too.
+    static std::optional<std::string> GrindRefusal(
+        const InventorySlot::ItemObject* itemDefinition,
+        const ZOR::Mobile::GameModels::Item::ItemInfo* itemInstance,
+        const InventorySlot::ItemObject* refineDefinition,
+        const ZOR::Mobile::GameModels::Item::ItemInfo* refineInstance,
+        const ZOR::Mobile::GameModels::DefaultCharsetObject& constants);
+    // The refines one grinding of an item at `grade` uses up (none: the table lacks the grade).
+    static std::optional<std::uint16_t> RefinesNeeded(
+        int grade, const ZOR::Mobile::GameModels::DefaultCharsetObject& constants);
 };
 
 }  // namespace items

@@ -95,6 +95,11 @@ void ItemInfo::ResetGrind(GrindingTypeEnum typeEnum) {
     }
 }
 
+void ItemInfo::AddGrind(GrindingTypeEnum typeEnum) {
+    if (auto member = GradeMember(typeEnum); member && this->*member < 0xFF)
+        ++(this->*member);
+}
+
 bool ItemInfo::IsEqual(const ItemInfo& itemInfo) const {
     return Id.IsEqual(itemInfo.Id) && IsSameDate(BornDateTime, itemInfo.BornDateTime);
 }

@@ -53,6 +53,8 @@ struct ItemInfo {
     void AssignGrades(const ItemInfo& itemInfo);
     // Zeroes one grade; EMGRINDING_NONE zeroes all seven.
     void ResetGrind(Enumerators::GrindingTypeEnum typeEnum);
+    // Raises one grade by one, to 255 at most; EMGRINDING_NONE raises none.
+    void AddGrind(Enumerators::GrindingTypeEnum typeEnum);
     // Same definition, born on the same calendar date.
     bool IsEqual(const ItemInfo& itemInfo) const;
     bool IsGM_GENITEM() const { return GenerationType == Enumerators::ItemGenerateEnums::GMEdit; }

@@ -203,6 +203,7 @@ UIHUDFunctions& BuildHud(RectTransform& canvas) {
         hub->_characterStance[2];
     // Bound when the hub wakes.
     hub->whisperButton = MakeButton("Whisper", root, {300, -450}, nullptr);
+    MakeButton("Bag", root, {-550, -450}, Bind(*hub, &UIHUDFunctions::OnBagButton));
 
     auto* attack = Box("AttackButton", root, {800, -400}, {120, 120})
                        .gameObject()

@@ -375,6 +375,18 @@ void UIHUDFunctions::OnWhisper() {
     SetCanvas(targetInfo, false);
 }
 
+void UIHUDFunctions::OnBagButton() {
+    if (IsTradeOpen())
+        return;
+    const auto shown = [](const engine::Ref<engine::Canvas>& c) { return c && c->enabled(); };
+    const bool open = shown(equipment) || shown(inventory) || shown(NPC);
+    SetCanvas(equipment, !open);
+    SetCanvas(inventory, !open);
+    SetCanvas(NPC, false);
+    SetCanvas(mainView, open);
+    OnCharacterRenderer();
+}
+
 void UIHUDFunctions::OpenTradeWindow() {
     SetCanvas(trade, true);
     SetCanvas(inventory, true);

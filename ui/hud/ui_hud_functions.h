@@ -128,6 +128,9 @@ public:
     void ServerList();
     void OnCharacterRenderer();
     void OnWhisper();
+    // The bag: the equipment and the inventory in place of the main view; pressed again (or
+    // while the shop is shown) it closes them and brings the main view back.
+    void OnBagButton();
 
     void OpenTradeWindow();
     void CloseTradeWindow();

@@ -21,6 +21,7 @@
 #include "world/dispatch/world_screens.h"
 #include "world/maps/gate_list_component.h"
 #include "world/maps/maplist.h"
+#include "world/player/player_enemy_clicker.h"
 #include "world/registry/player_handler.h"
 #include "world/registry/resources_manager.h"
 
@@ -355,7 +356,7 @@ void PlayerHandler::EnterCrow(const ZOR::Mobile::GameModels::DropMobData& data) 
         body->SetName(definition->Name + "_" + std::to_string(id));
     } else if (definition->crowType == CrowType::CROWNPC) {
         body->SetTag("NPC");
-        body->SetLayer(10);
+        body->SetLayer(PlayerEnemyClicker::NpcLayer);
     }
     crow->crowID = id;
     crow->crowDataId = data.MobId;

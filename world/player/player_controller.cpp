@@ -159,7 +159,7 @@ void PlayerController::Send(const ZOR::Mobile::Server::Shared::Interface::IMessa
 
 ILocalPlayer* AddLocalPlayer(engine::GameObject& body) {
     auto* controller = body.AddComponent<PlayerController>();
-    body.AddComponent<PlayerEnemyClicker>();
+    body.AddComponent<PlayerEnemyClicker>()->whatIsNPC = 1 << PlayerEnemyClicker::NpcLayer;
     body.AddComponent<PlayerFollowToAttack>();
     // The HUD reads the own numbers (the level among them) from here.
     if (!body.GetComponent<ui::PlayerStatistics>())

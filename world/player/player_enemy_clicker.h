@@ -15,7 +15,12 @@ class PlayerEnemyClicker : public engine::Component {
 public:
     using CrowType = ZOR::Mobile::Enumerators::CrowType;
 
-    float npcRange = 40;
+    // How near an NPC must be for a tap to open its talk.
+    static constexpr float NpcTalkRange = 40;
+    // The physics layer the world puts NPC bodies on.
+    static constexpr int NpcLayer = 10;
+
+    float npcRange = NpcTalkRange;
     float sightRange = 0;
     float attackRange = 8;
     std::string enemyTag = "Enemy";

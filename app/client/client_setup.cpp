@@ -1,5 +1,7 @@
 #include "app/client/client_setup.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,6 +15,11 @@
 #include "models/assets/experience_table.h"
 #include "models/assets/json_asset_loader.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/data/json_serializer.h"
+#include "models/definitions/item_database_object.h"
+#include "models/definitions/item_scpt_table.h"
+#include "models/definitions/skill_database_object.h"
+#include "models/definitions/skill_scrpt_table.h"
 #include "ui/hud/hud_layout.h"
 #include "world/actors/actor_factory.h"
 #include "world/registry/resources_manager.h"
@@ -23,6 +30,19 @@ namespace {
 
 constexpr const char* ExpTablePath = "_ZORClient/Database/ExpTable";
 constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
+constexpr const char* ItemDatabasePath = "_ZORClient/Database/ItemDatabase";
+constexpr const char* SkillDatabasePath = "_ZORClient/Database/SkillDatabase";
+
+// A definition table from its data file; none when the file is missing.
+template <class Database>
+std::shared_ptr<Database> LoadDatabase(const char* path) {
+    auto text = engine::Resources::LoadText(path);
+    if (!text)
+        throw std::runtime_error(std::string("No data asset at '") + path + "'.");
+    auto database = std::make_shared<Database>();
+    ZOR::Mobile::Json::JsonSerializer::Populate(*text, *database);
+    return database;
+}
 
 // A bare object where no template is registered yet, so actors can enter the world.
 void StandInTemplate(const std::string& path) {
@@ -67,6 +87,11 @@ void GameLogicConstants() {
             GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
         holder->AddComponent<GM::CrowScrptTable>()->database =
             GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
+        namespace DTM = ZOR::Mobile::GameEntitiesDTM;
+        holder->AddComponent<DTM::ItemScptTable>()->database =
+            LoadDatabase<DTM::ItemDatabaseObject>(ItemDatabasePath);
+        holder->AddComponent<DTM::SkillScrptTable>()->database =
+            LoadDatabase<DTM::SkillDatabaseObject>(SkillDatabasePath);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

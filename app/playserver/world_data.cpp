@@ -5,7 +5,13 @@
 #include <stdexcept>
 
 #include "models/assets/crow_scrpt_table.h"
+#include "models/assets/data_asset_converter.h"
+#include "models/assets/default_charset_object.h"
+#include "models/assets/experience_table.h"
+#include "models/assets/experience_table_object.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/item_database_object.h"
+#include "models/definitions/skill_database_object.h"
 
 namespace app {
 namespace {
@@ -95,6 +101,24 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
+    ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject items;
+    ReadInto(root + "/_ZORClient/Database/ItemDatabase.json", items);
+    data.items = std::move(items.ItemObjects);
+    ZOR::Mobile::GameEntitiesDTM::SkillDatabaseObject skills;
+    ReadInto(root + "/_ZORClient/Database/SkillDatabase.json", skills);
+    data.skills = std::move(skills.skillObjectList);
+    ZOR::Mobile::GameModels::DefaultCharsetObject charset;
+    ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", charset);
+    ZOR::Mobile::GameModels::ExperienceTable experience;
+    experience.database = std::make_shared<ZOR::Mobile::GameModels::ExperienceTableObject>();
+    ReadInto(root + "/_ZORClient/Database/ExpTable.json", *experience.database);
+    try {
+        data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharSet>(
+            ZOR::Mobile::GameModels::DataAssetConverter::ConvertToDefaultCharSet(&charset,
+                                                                                 &experience));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(root + "/_ZORClient/Database/DefaultCharset.json: " + e.what());
+    }
     return data;
 }
 
@@ -117,6 +141,28 @@ const world::EditGate* WorldData::FindGate(std::uint16_t mainId, std::int32_t ga
 const ZOR::Mobile::GameModels::MobNpcObject* WorldData::FindCrow(
     const ZOR::Mobile::GameModels::SNativeID& id) const {
     return ZOR::Mobile::GameModels::CrowScrptTable::Find(crowDatabase.get(), id.MainId, id.SubId);
+}
+
+const ZOR::Mobile::GameEntitiesDTM::ItemObject* WorldData::FindItem(
+    const ZOR::Mobile::GameModels::SNativeID& id) const {
+    if (!id.IsValidNativeID())
+        return nullptr;
+    for (const auto& item : items) {
+        if (item && item->data.mainId == id.MainId && item->data.subId == id.SubId)
+            return item.get();
+    }
+    return nullptr;
+}
+
+const ZOR::Mobile::GameEntitiesDTM::SkillObject* WorldData::FindSkill(
+    const ZOR::Mobile::GameModels::SNativeID& id) const {
+    if (!id.IsValidNativeID())
+        return nullptr;
+    for (const auto& skill : skills) {
+        if (skill && skill->data == id)
+            return skill.get();
+    }
+    return nullptr;
 }
 
 }  // namespace app

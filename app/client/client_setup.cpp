@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/object_template.h"
 #include "engine/core/resources.h"
+#include "engine/physics/capsule_collider.h"
 #include "frontend/startup/front_end_scenes.h"
 #include "models/assets/crow_scrpt_table.h"
 #include "models/assets/default_charset.h"
@@ -45,19 +46,28 @@ std::shared_ptr<Database> LoadDatabase(const char* path) {
 }
 
 // A bare object where no template is registered yet, so actors can enter the world.
-void StandInTemplate(const std::string& path) {
+void StandInTemplate(const std::string& path, engine::ObjectTemplate::Builder build = nullptr) {
     if (path.empty() || engine::Resources::LoadTemplate(path))
         return;
     const auto slash = path.find_last_of('/');
     engine::Resources::RegisterTemplate(
         path, engine::ObjectTemplate(slash == std::string::npos ? path : path.substr(slash + 1),
-                                     nullptr));
+                                     std::move(build)));
 }
 
 void StandInBodies() {
     const std::string folder(world::ResourcesManager::TemplatesFolder);
-    for (const char* body : {"m_player", "w_player", "m_playerClient", "w_playerClient"})
+    // The own body has a body of its own for the gates' triggers, as the others' bodies do.
+    for (const char* body : {"m_player", "w_player"}) {
+        StandInTemplate(folder + "/" + body, [](engine::GameObject& object) {
+            object.AddComponent<engine::CapsuleCollider>();
+        });
+    }
+    for (const char* body : {"m_playerClient", "w_playerClient"})
         StandInTemplate(folder + "/" + body);
+    // What lies on the ground.
+    for (const char* drop : {"ItemDrop", "GoldDrop"})
+        StandInTemplate("ItemObject/" + folder + "/" + drop);
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crows;
     try {
         crows = ZOR::Mobile::GameModels::JsonAssetLoader::Load<

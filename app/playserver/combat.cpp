@@ -188,6 +188,9 @@ void Combat::Attack(PlaySession& session, const IMessageData& message) {
     Life* life = crow ? LifeOf(*crow) : nullptr;
     if (!crow || !life || crow->record.npc || life->dead)
         return;
+    // Attacked, it stops to fight, even when this blow falls short.
+    crow->fighting = true;
+    life->lastHit = now_;
     float reach = std::trunc(fighter->GETBODYRADIUS() + life->logic.GETBODYRADIUS() +
                              static_cast<float>(fighter->GETATTACKRANGE()));
     if (fighter->ISLONGRANGE_ARMS())

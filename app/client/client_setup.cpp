@@ -17,6 +17,7 @@
 #include "models/assets/json_asset_loader.h"
 #include "models/assets/mob_npc_database_object.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/database_files.h"
 #include "models/definitions/item_database_object.h"
 #include "models/definitions/item_scpt_table.h"
 #include "models/definitions/skill_database_object.h"
@@ -34,15 +35,15 @@ constexpr const char* DefaultCharsetPath = "_ZORClient/Database/DefaultCharset";
 constexpr const char* ItemDatabasePath = "_ZORClient/Database/ItemDatabase";
 constexpr const char* SkillDatabasePath = "_ZORClient/Database/SkillDatabase";
 
-// A definition table from its data file; none when the file is missing.
-template <class Database>
-std::shared_ptr<Database> LoadDatabase(const char* path) {
+// The definitions of a database file; throws when the file is missing or does not read.
+template <class File>
+File LoadDatabase(const char* path) {
     auto text = engine::Resources::LoadText(path);
     if (!text)
         throw std::runtime_error(std::string("No data asset at '") + path + "'.");
-    auto database = std::make_shared<Database>();
-    ZOR::Mobile::Json::JsonSerializer::Populate(*text, *database);
-    return database;
+    File file;
+    ZOR::Mobile::Json::JsonSerializer::Populate(*text, file);
+    return file;
 }
 
 // A bare object where no template is registered yet, so actors can enter the world.
@@ -97,16 +98,37 @@ void GameLogicConstants() {
             GM::JsonAssetLoader::Load<GM::DefaultCharsetObject>(DefaultCharsetPath);
         holder->AddComponent<GM::CrowScrptTable>()->database =
             GM::JsonAssetLoader::Load<GM::MobNpcDatabaseObject>(world::MapScenes::CrowDatabasePath);
-        namespace DTM = ZOR::Mobile::GameEntitiesDTM;
-        holder->AddComponent<DTM::ItemScptTable>()->database =
-            LoadDatabase<DTM::ItemDatabaseObject>(ItemDatabasePath);
-        holder->AddComponent<DTM::SkillScrptTable>()->database =
-            LoadDatabase<DTM::SkillDatabaseObject>(SkillDatabasePath);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }
     engine::Object::DontDestroyOnLoad(holder);
     holder->SetActive(true);
+}
+
+// The item and skill definitions, each on an object of its own: a table that finds an earlier
+// copy takes only its own object with it.
+void DefinitionTables() {
+    namespace DTM = ZOR::Mobile::GameEntitiesDTM;
+    try {
+        if (!DTM::ItemScptTable::instance) {
+            auto* holder = engine::GameObject::Create("ItemTable");
+            auto database = std::make_shared<DTM::ItemDatabaseObject>();
+            database->ItemObjects =
+                LoadDatabase<DTM::ItemDatabaseFile>(ItemDatabasePath).ItemObjects;
+            holder->AddComponent<DTM::ItemScptTable>()->database = std::move(database);
+            engine::Object::DontDestroyOnLoad(holder);
+        }
+        if (!DTM::SkillScrptTable::instance) {
+            auto* holder = engine::GameObject::Create("SkillTable");
+            auto database = std::make_shared<DTM::SkillDatabaseObject>();
+            database->skillObjectList =
+                LoadDatabase<DTM::SkillDatabaseFile>(SkillDatabasePath).skillObjectList;
+            holder->AddComponent<DTM::SkillScrptTable>()->database = std::move(database);
+            engine::Object::DontDestroyOnLoad(holder);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    }
 }
 
 }  // namespace
@@ -117,6 +139,7 @@ void SetUpClient() {
     ui::RegisterGameplayInterface();
     StandInBodies();
     GameLogicConstants();
+    DefinitionTables();
     if (!world::ResourcesManager::instance) {
         auto* services = engine::GameObject::Create("WorldResources");
         engine::Object::DontDestroyOnLoad(services);

@@ -29,11 +29,6 @@ using ZOR::Mobile::Enumerators::SimpleSlotEnum;
 using ZOR::Mobile::Enumerators::SkillCheckEnum;
 using ZOR::Mobile::Helper::GameLogicHelper;
 
-template <class M>
-const M* As(const WorldFeature::IMessageData& message) {
-    return message.Type() == M::MessageType ? static_cast<const M*>(&message) : nullptr;
-}
-
 Res::ActionResponse Falls(std::uint16_t clientId, CrowType crow) {
     Res::ActionResponse fall;
     fall.Action = ActionEnums::GLAT_FALLING;

@@ -10,8 +10,7 @@
 #include "models/assets/experience_table.h"
 #include "models/assets/experience_table_object.h"
 #include "models/data/json_serializer.h"
-#include "models/definitions/item_database_object.h"
-#include "models/definitions/skill_database_object.h"
+#include "models/definitions/database_files.h"
 
 namespace app {
 namespace {
@@ -101,10 +100,10 @@ WorldData WorldData::Load(const std::string& dataPath) {
     }
     data.crowDatabase = std::make_shared<ZOR::Mobile::GameModels::MobNpcDatabaseObject>();
     ReadInto(root + "/Database/CrowDatabase.json", *data.crowDatabase);
-    ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject items;
+    ZOR::Mobile::GameEntitiesDTM::ItemDatabaseFile items;
     ReadInto(root + "/_ZORClient/Database/ItemDatabase.json", items);
     data.items = std::move(items.ItemObjects);
-    ZOR::Mobile::GameEntitiesDTM::SkillDatabaseObject skills;
+    ZOR::Mobile::GameEntitiesDTM::SkillDatabaseFile skills;
     ReadInto(root + "/_ZORClient/Database/SkillDatabase.json", skills);
     data.skills = std::move(skills.skillObjectList);
     ZOR::Mobile::GameModels::DefaultCharsetObject charset;

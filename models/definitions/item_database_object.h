@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "models/data/json_property.h"
 #include "models/definitions/item_object.h"
 #include "models/shared/s_native_id.h"
 
@@ -57,11 +56,6 @@ public:
     // The definitions as a list: built from ItemObjects on first use and again whenever the
     // cached list is found empty; once built it is returned unchanged.
     const std::vector<std::shared_ptr<ItemObject>>& GetItemObjectsList();
-
-    // The data file holds the definitions only.
-    static auto JsonProperties() {
-        return std::tuple{Json::Member("ItemObjects", &ItemDatabaseObject::ItemObjects)};
-    }
 
 private:
     std::vector<std::shared_ptr<ItemObject>> itemObjectsList_;

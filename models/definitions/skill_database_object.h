@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "models/data/json_property.h"
 #include "models/definitions/skill_object.h"
 
 namespace ZOR::Mobile::GameEntitiesDTM {
@@ -20,10 +19,6 @@ public:
         if (skillObjectsList_.empty())
             skillObjectsList_ = skillObjectList;
         return skillObjectsList_;
-    }
-
-    static auto JsonProperties() {
-        return std::tuple{Json::Member("skillObjectList", &SkillDatabaseObject::skillObjectList)};
     }
 
 private:

@@ -360,3 +360,44 @@ TEST_F(CombatTest, PickUpChecksReachAndRoomAndPutsTheLootInTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CombatTest, SkillsAreCheckedAndPaidByTheRulesAndStrikeTheirTargets) {
+    Start(false);
+    const GM::SNativeID rush(11, 0);  // the swordsman's
+    const GM::SNativeID palm(10, 0);  // the brawler's
+    auto rowan = Enter("rowan", {-18, 0, 10}, [&](auto& c) { c.ExpSkills.push_back({rush, 0}); });
+    auto bram = Enter("bram", {-60, 0, 0});
+    const std::uint16_t wolf = WolfId();
+
+    Req::PlayerActionSkillRequest cast;
+    cast.SkillID = palm;
+    rowan->Send(cast);
+    const auto refused = Wait<Res::PlayerRequireSkillResponse>(*rowan, 1);
+    EXPECT_NE(refused.at(0)->SkillCheckFlag, ZOR::Mobile::Enumerators::SkillCheckEnum::EMSKILL_OK);
+
+    cast.SkillID = rush;
+    GM::TargetInfoID target;
+    target.Crow = CrowType::CROWMOB;
+    target.Id = wolf;
+    // The count claims more targets than the list holds: no more than the list are struck.
+    cast.TargetNum = 5;
+    cast.TargetIDS = std::vector<GM::TargetInfoID>{target};
+    rowan->Send(cast);
+    const auto paid = Wait<Res::PlayerSkillConsumeResponse>(*rowan, 1);
+    EXPECT_GT(paid.at(0)->NowHP, 0);
+    const auto seen = Wait<Res::PlayerActionSkillBroadcastResponse>(*bram, 1);
+    EXPECT_EQ(seen.at(0)->SkillID, rush);
+    EXPECT_EQ(seen.at(0)->TargetNum, 1);
+    ASSERT_TRUE(seen.at(0)->TargetIDS);
+    EXPECT_EQ(seen.at(0)->TargetIDS->size(), 1u);
+    const auto facts = Wait<Res::PlayerSkillFactBroadcastResponse>(*bram, 1);
+    EXPECT_EQ(facts.at(0)->ClientId, wolf);
+    EXPECT_EQ(facts.at(0)->CrowType, CrowType::CROWMOB);
+    EXPECT_LE(facts.at(0)->VarHP, 0);
+    EXPECT_EQ(WolfHp(), 120 + facts.at(0)->VarHP);
+    EXPECT_TRUE(rowan->Received<Res::PlayerActionSkillBroadcastResponse>().empty());
+}
+
+}  // namespace

@@ -47,7 +47,11 @@ engine::Vector3 ArrivalNear(const world::EditGate& gate) {
 }  // namespace
 
 GameWorld::GameWorld(AccountStore& accounts, const WorldData& data, Options options, Log log)
-    : accounts_(accounts), data_(data), options_(options), log_(std::move(log)) {
+    : accounts_(accounts),
+      data_(data),
+      options_(options),
+      monsterStrikes_(options.monsterStrikes),
+      log_(std::move(log)) {
     std::uint16_t nextCrow = 1;
     for (const auto& [mainId, map] : data_.maps) {
         for (const auto& spawn : map.crows) {
@@ -317,18 +321,9 @@ void GameWorld::EnterView(Session& session) {
         return;
     session.record.inView = true;
     for (const auto& crow : crows_) {
-        if (crow.record.map != session.record.map)
-            continue;
-        Res::DropMobResponse drop;
-        ZOR::Mobile::GameModels::DropMobData mob;
-        mob.ClientId = crow.record.clientId;
-        mob.MobId = crow.record.mobId;
-        mob.Position = crow.record.position;
-        mob.StartPosition = crow.record.position;
-        mob.NowHP = crow.hp;
-        mob.Action = ActionEnums::GLAT_IDLE;
-        drop.Data = std::move(mob);
-        Send(session, drop);
+        // A dead monster is out of view until it comes back.
+        if (crow.record.map == session.record.map && crow.hp > 0)
+            Send(session, CrowDrop(crow));
     }
     const auto own = PlayerData(session.record, *session.character);
     for (auto& [connection, other] : sessions_) {
@@ -339,6 +334,19 @@ void GameWorld::EnterView(Session& session) {
     }
     for (auto& feature : features_)
         feature->EnteredView(session);
+}
+
+Res::DropMobResponse GameWorld::CrowDrop(const Crow& crow) {
+    Res::DropMobResponse drop;
+    ZOR::Mobile::GameModels::DropMobData mob;
+    mob.ClientId = crow.record.clientId;
+    mob.MobId = crow.record.mobId;
+    mob.Position = crow.record.position;
+    mob.StartPosition = crow.record.position;
+    mob.NowHP = crow.hp;
+    mob.Action = ActionEnums::GLAT_IDLE;
+    drop.Data = std::move(mob);
+    return drop;
 }
 
 void GameWorld::LeaveView(Session& session) {
@@ -422,7 +430,7 @@ void GameWorld::Chat(Session& session, const IMessageData& message) {
 
 void GameWorld::WalkMonsters() {
     for (auto& crow : crows_) {
-        if (crow.record.npc || crow.walk.size() < 2 || crow.hp == 0)
+        if (crow.record.npc || crow.walk.size() < 2 || crow.hp == 0 || crow.fighting)
             continue;
         crow.nextWalk = (crow.nextWalk + 1) % crow.walk.size();
         Res::MobGoToPositionResponse walk;
@@ -499,8 +507,10 @@ std::vector<GameWorld::PlayerRecord> GameWorld::Players() const {
 std::vector<GameWorld::CrowRecord> GameWorld::Crows() const {
     std::lock_guard lock(mutex_);
     std::vector<CrowRecord> crows;
-    for (const auto& crow : crows_)
+    for (const auto& crow : crows_) {
         crows.push_back(crow.record);
+        crows.back().hp = crow.hp;
+    }
     return crows;
 }
 

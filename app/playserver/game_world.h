@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "models/constants/game_define.h"
 #include "net/frame_cutter.h"
 #include "net/union_message_codec.h"
+#include "protocol/messages/responses/drop_responses.h"
 #include "tests/standins/game_server_standin.h"
 
 namespace app {
@@ -38,6 +40,8 @@ public:
         double monsterWalkSeconds = 4.0;
         // How long after a change of a trade offer agreeing is refused.
         double tradeAgreeBlockSeconds = ZOR::Mobile::Constants::GameDefine::TradeBlockTime;
+        bool monsterStrikes = true;    // off: monsters never strike back
+        std::uint32_t combatSeed = 0;  // 0: a fresh seed for each world
     };
     using PlayerRecord = app::PlayerRecord;
     using CrowRecord = app::CrowRecord;
@@ -76,9 +80,15 @@ public:
     std::vector<Crow>& crows() { return crows_; }
     Session* FindSession(std::uint16_t clientId);
     const WorldData& data() const { return data_; }
+    const Options& options() const { return options_; }
+    // Monsters strike back unless switched off (tests switch them off while the world runs).
+    bool monsterStrikes() const { return monsterStrikes_; }
+    void SetMonsterStrikes(bool on) { monsterStrikes_ = on; }
     AccountStore& accounts() { return accounts_; }
     void Note(const std::string& line) const { log_(line); }
-    const Options& options() const { return options_; }
+    // A monster coming into view as it stands now.
+    static ZOR::Mobile::Server::Shared::Models::Responses::DropMobResponse CrowDrop(
+        const Crow& crow);
 
 private:
     struct Event {
@@ -106,6 +116,7 @@ private:
     AccountStore& accounts_;
     const WorldData& data_;
     Options options_;
+    std::atomic<bool> monsterStrikes_;
     Log log_;
     net::UnionMessageCodec codec_;
 

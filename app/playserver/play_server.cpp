@@ -33,6 +33,8 @@ PlayServer::PlayServer(Options options, GameWorld::Log log)
     GameWorld::Options world;
     world.port = options.gamePort;
     world.monsterWalkSeconds = options.monsterWalkSeconds;
+    world.monsterStrikes = options.monsterStrikes;
+    world.combatSeed = options.combatSeed;
     world_ = std::make_unique<GameWorld>(accounts_, data_, world, std::move(log));
 }
 

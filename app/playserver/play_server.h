@@ -24,6 +24,8 @@ public:
         std::string version;         // the client version the settings document names
         std::vector<std::string> gameMasters;
         double monsterWalkSeconds = 4.0;
+        bool monsterStrikes = true;
+        std::uint32_t combatSeed = 0;
     };
     static constexpr const char* ApiBase = "/api";
 

@@ -74,7 +74,7 @@ void ItemUpgrade::Grind(PlaySession& session) {
     PlayItem* refine = current(window.refine);
     const ItemObject* itemDefinition = item ? DefinitionOf(world_, *item) : nullptr;
     const ItemObject* refineDefinition = refine ? DefinitionOf(world_, *refine) : nullptr;
-    const auto& constants = *world_.data().constants;
+    const auto& constants = *world_.data().charset;
     const auto refusal = items::ItemUpgradeManager::GrindRefusal(
         itemDefinition, item ? item->get() : nullptr, refineDefinition,
         refine ? refine->get() : nullptr, constants);

@@ -5,7 +5,12 @@
 #include <stdexcept>
 
 #include "models/assets/crow_scrpt_table.h"
+#include "models/assets/data_asset_converter.h"
+#include "models/assets/default_charset_object.h"
+#include "models/assets/experience_table.h"
+#include "models/assets/experience_table_object.h"
 #include "models/data/json_serializer.h"
+#include "models/definitions/database_files.h"
 #include "models/definitions/item_database_source.h"
 #include "models/definitions/item_scpt_table.h"
 
@@ -101,8 +106,21 @@ WorldData WorldData::Load(const std::string& dataPath) {
     ItemDatabaseSource items;
     ReadInto(root + "/" + ItemDatabaseSource::Path + ".json", items);
     data.itemDatabase = items.ToDatabase();
-    data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
-    ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", *data.constants);
+    ZOR::Mobile::GameEntitiesDTM::SkillDatabaseFile skills;
+    ReadInto(root + "/_ZORClient/Database/SkillDatabase.json", skills);
+    data.skills = std::move(skills.skillObjectList);
+    data.charset = std::make_shared<ZOR::Mobile::GameModels::DefaultCharsetObject>();
+    ReadInto(root + "/_ZORClient/Database/DefaultCharset.json", *data.charset);
+    ZOR::Mobile::GameModels::ExperienceTable experience;
+    experience.database = std::make_shared<ZOR::Mobile::GameModels::ExperienceTableObject>();
+    ReadInto(root + "/_ZORClient/Database/ExpTable.json", *experience.database);
+    try {
+        data.constants = std::make_shared<ZOR::Mobile::GameModels::DefaultCharSet>(
+            ZOR::Mobile::GameModels::DataAssetConverter::ConvertToDefaultCharSet(data.charset.get(),
+                                                                                 &experience));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(root + "/_ZORClient/Database/DefaultCharset.json: " + e.what());
+    }
     return data;
 }
 
@@ -131,6 +149,17 @@ const ZOR::Mobile::GameEntitiesDTM::ItemObject* WorldData::FindItem(
     const ZOR::Mobile::GameModels::SNativeID& id) const {
     return ZOR::Mobile::GameEntitiesDTM::ItemScptTable::Find(itemDatabase.get(), id.MainId,
                                                              id.SubId);
+}
+
+const ZOR::Mobile::GameEntitiesDTM::SkillObject* WorldData::FindSkill(
+    const ZOR::Mobile::GameModels::SNativeID& id) const {
+    if (!id.IsValidNativeID())
+        return nullptr;
+    for (const auto& skill : skills) {
+        if (skill && skill->data == id)
+            return skill.get();
+    }
+    return nullptr;
 }
 
 }  // namespace app

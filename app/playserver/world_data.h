@@ -7,7 +7,9 @@
 
 #include "models/assets/default_charset_object.h"
 #include "models/assets/mob_npc_database_object.h"
+#include "models/character/default_char_set.h"
 #include "models/definitions/item_database_object.h"
+#include "models/definitions/skill_object.h"
 #include "world/maps/crow_list.h"
 #include "world/maps/edit_gate.h"
 
@@ -26,8 +28,11 @@ struct WorldData {
     std::map<std::uint16_t, Map> maps;
     std::shared_ptr<ZOR::Mobile::GameModels::MobNpcDatabaseObject> crowDatabase;
     std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::ItemDatabaseObject> itemDatabase;
-    // The game-logic constants (the upgrade grades and rates among them).
-    std::shared_ptr<ZOR::Mobile::GameModels::DefaultCharsetObject> constants;
+    std::vector<std::shared_ptr<ZOR::Mobile::GameEntitiesDTM::SkillObject>> skills;
+    // The game-logic constants as the data file holds them (the upgrade grades and rates among
+    // them) and as the rule engines take them.
+    std::shared_ptr<ZOR::Mobile::GameModels::DefaultCharsetObject> charset;
+    std::shared_ptr<const ZOR::Mobile::GameModels::DefaultCharSet> constants;
 
     // Reads the data folder (the one holding "Resources"). Throws std::runtime_error naming the
     // file that cannot be read.
@@ -39,6 +44,8 @@ struct WorldData {
         const ZOR::Mobile::GameModels::SNativeID& id) const;
     // The item definition of an identifier; none for the empty one and unknown ones.
     const ZOR::Mobile::GameEntitiesDTM::ItemObject* FindItem(
+        const ZOR::Mobile::GameModels::SNativeID& id) const;
+    const ZOR::Mobile::GameEntitiesDTM::SkillObject* FindSkill(
         const ZOR::Mobile::GameModels::SNativeID& id) const;
 };
 

@@ -29,6 +29,7 @@ struct CrowRecord {
     std::uint16_t map = 0;
     engine::Vector3 position;
     bool npc = false;
+    std::uint16_t hp = 0;
 };
 
 // One connection to the game server.
@@ -47,6 +48,7 @@ struct PlayCrow {
     std::vector<engine::Vector3> walk;
     std::size_t nextWalk = 0;
     std::uint16_t hp = 0;
+    bool fighting = false;  // holds its ground while it fights
 };
 
 }  // namespace app

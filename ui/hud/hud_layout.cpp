@@ -209,6 +209,9 @@ UIHUDFunctions& BuildHud(RectTransform& canvas) {
                        .gameObject()
                        .AddComponent<engine::Image>();
     hub->attackBTN = attack;
+    // The own player's attack follow finds the button by its tag.
+    attack->gameObject().SetTag("AttackButton");
+    attack->gameObject().AddComponent<engine::Button>();
     hub->classAttackBTN = {"UI/Attack/Swordsman", "UI/Attack/Brawler", "UI/Attack/Archer",
                            "UI/Attack/Shaman"};
     for (int i = 0; i < 4; ++i) {

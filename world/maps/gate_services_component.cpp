@@ -1,6 +1,7 @@
 #include "world/maps/gate_services_component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
 #include "items/containers/instance_container.h"
 #include "items/panels/gui_xml.h"
 #include "items/skillbar/skill_window_object.h"
@@ -35,12 +36,18 @@ std::string TextOf(std::string_view key) {
 
 }  // namespace
 
+void GateServices::Awake() {
+    engine::KeepFirstInstance(instance, *this);
+}
+
 void GateServices::OnEnable() {
-    GateList::SetServices({this, this, this, this});
+    if (instance.get() == this)
+        GateList::SetServices({this, this, this, this});
 }
 
 void GateServices::OnDisable() {
-    GateList::SetServices({});
+    if (instance.get() == this)
+        GateList::SetServices({});
 }
 
 std::int32_t GateServices::GetLevel() const {

@@ -13,6 +13,9 @@ class GateServices final : public engine::Component,
                            public IGateDialog,
                            public IGateRequests {
 public:
+    // The first copy stays through the scene loads; a later one goes.
+    static inline engine::Ref<GateServices> instance;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

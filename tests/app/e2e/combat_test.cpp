@@ -58,10 +58,13 @@ protected:
     }
     static world::PlayerController& Own() { return *world::PlayerController::Instance; }
     // Where the client shows a monster, on the screen.
-    // A tap on a body in the world, through an eye looking down at it (the headless client
-    // has no camera of its own); held over a fixed step, where the targeting reads the pointer.
+    // A tap on a body in the world, through an eye looking down at it (the map's own camera
+    // follows the own body and need not see it); held over a fixed step, where the targeting
+    // reads the pointer.
     void TapOn(const engine::Transform& body) {
         if (!eye) {
+            for (engine::Camera* other : engine::Camera::allCameras())
+                other->SetEnabled(false);
             auto* object = engine::GameObject::Create("Eye");
             object->SetTag("MainCamera");
             eye = object->AddComponent<engine::Camera>();

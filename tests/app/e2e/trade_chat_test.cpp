@@ -146,10 +146,12 @@ protected:
         world::Unit* unit = handler->GetPlayer(bramId);
         engine::Vector3 body = world::PositionOf(*unit);
         body.y += 1.0f;
-        // The maps have no camera rig yet: one looking at Bram stands in for it.
+        // An eye looking at Bram: the map's own camera follows Rowan and need not see him.
         engine::Camera* camera = engine::Camera::main();
-        if (!camera) {
-            auto* rig = engine::GameObject::Create("Main Camera");
+        if (!camera || camera->gameObject().name() != "Eye") {
+            if (camera)
+                camera->SetEnabled(false);
+            auto* rig = engine::GameObject::Create("Eye");
             rig->SetTag("MainCamera");
             rig->transform().SetPosition({body.x, body.y + 8.0f, body.z - 12.0f});
             rig->transform().LookAt(body);

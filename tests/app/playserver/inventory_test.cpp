@@ -18,10 +18,12 @@
 #include "protocol/messages/requests/grinding_requests.h"
 #include "protocol/messages/requests/item_requests.h"
 #include "protocol/messages/requests/storage_requests.h"
+#include "protocol/messages/requests/trade_requests.h"
 #include "protocol/messages/requests/world_requests.h"
 #include "protocol/messages/responses/drop_responses.h"
 #include "protocol/messages/responses/item_responses.h"
 #include "protocol/messages/responses/storage_responses.h"
+#include "protocol/messages/responses/trade_responses.h"
 #include "protocol/messages/responses/world_responses.h"
 #include "tests/app/playserver/wire_player.h"
 #include "tests/models/maps/temp_folder.h"
@@ -132,11 +134,11 @@ protected:
     void ExpectRefused(const WirePlayer::IMessageData& request) {
         peer->received.clear();
         peer->Send(request);
-        Req::GeneralChatRequest probe;
-        probe.Message = std::string("probe");
-        ASSERT_NE(Ask<Res::GeneralChatResponse>(probe), nullptr);
+        // A trade cancel outside a trade is always answered, and to the sender alone.
+        ASSERT_NE(Ask<Res::PlayerTradeCancelTargetResponse>(Req::PlayerTradeCancelRequest{}),
+                  nullptr);
         for (const auto& m : peer->received)
-            EXPECT_EQ(m->Type(), Res::GeneralChatResponse::MessageType)
+            EXPECT_EQ(m->Type(), Res::PlayerTradeCancelTargetResponse::MessageType)
                 << "refused request answered with type " << static_cast<int>(m->Type());
         peer->received.clear();
     }

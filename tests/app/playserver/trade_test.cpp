@@ -28,7 +28,7 @@ using ZOR::Mobile::GameModels::SNativeID;
 using ZOR::Mobile::GameModels::Item::ItemInfo;
 
 constexpr const char* Password = "pw-Trade7";
-const SNativeID Sword{1, 0};    // may not be traded
+const SNativeID Scroll{5, 0};   // may not be traded
 const SNativeID Cap{2, 0};      // may be traded, does not pile
 const SNativeID Draught{3, 0};  // may be traded, piles up to 50
 
@@ -215,8 +215,8 @@ TEST_F(TradeTest, BothAgreedOffersSwapInBothRecordsAndEachClientIsToldItsSlotsAn
 
 TEST_F(TradeTest, AnOfferThatOnlyLeavesIsReleasedAndAPileGrowsInPlace) {
     Start();
-    Trader rowan = Enter("Rowan", {{0, Sword}, {1, Draught, 10}, {2, Draught, 5}}, 0);
-    Trader bram = Enter("Bram", {{0, Sword}, {1, Draught, 40}}, 0);
+    Trader rowan = Enter("Rowan", {{0, Scroll}, {1, Draught, 10}, {2, Draught, 5}}, 0);
+    Trader bram = Enter("Bram", {{0, Scroll}, {1, Draught, 40}}, 0);
     Open(rowan, bram);
     Offer(rowan, 0, 2);
     ASSERT_TRUE(Eventually(
@@ -235,7 +235,7 @@ TEST_F(TradeTest, AnOfferThatOnlyLeavesIsReleasedAndAPileGrowsInPlace) {
 
 TEST_F(TradeTest, OffersTheRulesRefuseChangeNothing) {
     Start();
-    Trader rowan = Enter("Rowan", {{0, Cap}, {1, Sword}, {2, Draught, 4}}, 100);
+    Trader rowan = Enter("Rowan", {{0, Cap}, {1, Scroll}, {2, Draught, 4}}, 100);
     Trader bram = Enter("Bram", {}, 0);
     Offer(rowan, 0, 0);  // no trade open yet
     Gold(rowan, 10);
@@ -292,7 +292,7 @@ TEST_F(TradeTest, AnOfferWithoutRoomCancelsWithTheSideThatLacksSpaceAndKeepsBoth
     Start();
     std::vector<Carried> full;
     for (std::size_t k = 0; k < 24; ++k)
-        full.push_back({k, Sword});
+        full.push_back({k, Scroll});
     Trader rowan = Enter("Rowan", {{0, Cap}}, 10);
     Trader bram = Enter("Bram", full, 10);
     Open(rowan, bram);

@@ -2,9 +2,10 @@
 function(zor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   # g++ 12 at -O3 reports overlapping copies inside std::string concatenation that cannot
-  # happen (a known false positive of its -Wrestrict); keep it a warning there.
+  # happen (a known false positive of its -Wrestrict), and likewise writes past an empty vector
+  # inside vector::insert (-Wstringop-overflow); keep them warnings there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
   endif()
 endfunction()
 

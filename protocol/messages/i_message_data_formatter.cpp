@@ -38,13 +38,25 @@ Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOp
     if (reader.TryReadNil()) {
         return nullptr;
     }
-    if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
-        // The message and its control block in one block, recycled across threads.
-        return std::allocate_shared<T>(BlockPoolAllocator<T>(),
-                                       RecordFormatter<T>::ReadNew(reader, options));
-    } else {
-        return std::make_unique<T>(RecordFormatter<T>::ReadNew(reader, options));
-    }
+    // Read where the message lives rather than moved there.
+    auto make = [](auto&&... start) {
+        if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
+            // The message and its control block in one block, recycled across threads.
+            return std::allocate_shared<T>(BlockPoolAllocator<T>(),
+                                           std::forward<decltype(start)>(start)...);
+        } else {
+            return std::make_unique<T>(std::forward<decltype(start)>(start)...);
+        }
+    };
+    auto message = [&] {
+        if constexpr (RecordFormatter<T>::Description.start != nullptr) {
+            return make(RecordFormatter<T>::Start());
+        } else {
+            return make();
+        }
+    }();
+    RecordFormatter<T>::ReadInto(reader, *message, options);
+    return message;
 }
 
 template <typename T>

@@ -21,9 +21,36 @@ public:
         return Read(reader);
     }
 
+    static constexpr std::size_t MaxSize = 1 + 5 * N;
+
     static void Write(MessagePackWriter& writer, const T& value) {
-        writer.WriteArrayHeader(N);
-        (writer.Write(value.*Fields), ...);
+        std::uint8_t* p = writer.GetSpan(MaxSize);
+        writer.Advance(static_cast<std::size_t>(Put(p, value) - p));
+    }
+    // Into room for MaxSize bytes.
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, const T& value) {
+        *p++ = static_cast<std::uint8_t>(MessagePackCode::MinFixArray | N);
+        ((p = MessagePackWriter::PutFloat(p, value.*Fields)), ...);
+        return p;
+    }
+    // The written form only: exactly N float32s. Anything else is left to Read.
+    [[gnu::always_inline]] static bool Take(const std::uint8_t*& p, const std::uint8_t* limit,
+                                            T& value) {
+        if (limit - p < static_cast<std::ptrdiff_t>(MaxSize) ||
+            p[0] != (MessagePackCode::MinFixArray | N)) {
+            return false;
+        }
+        for (int i = 0; i < N; ++i) {
+            if (p[1 + 5 * i] != MessagePackCode::Float32) {
+                return false;
+            }
+        }
+        T read{};
+        std::size_t at = 1;
+        ((read.*Fields = std::bit_cast<float>(MessagePackReader::Big32(p + at + 1)), at += 5), ...);
+        value = read;
+        p += MaxSize;
+        return true;
     }
     static T Read(MessagePackReader& reader) {
         if (reader.IsNil()) {

@@ -20,9 +20,13 @@ struct KeyEntry {
     static constexpr std::uint32_t Index = Position;
     Pointer pointer;
 
+    // The travelling type of the member in a record R.
+    template <typename R>
+    using Member = std::remove_cvref_t<std::invoke_result_t<Pointer, const R&>>;
+
     template <typename T>
-    void Write(MessagePackWriter& writer, const T& record,
-               const MessagePackSerializerOptions& options) const {
+    [[gnu::always_inline]] void Write(MessagePackWriter& writer, const T& record,
+                                      const MessagePackSerializerOptions& options) const {
         if constexpr (std::is_member_function_pointer_v<Pointer>) {
             WriteValue(writer, std::invoke(pointer, record), options);
         } else {
@@ -30,14 +34,24 @@ struct KeyEntry {
         }
     }
 
+    // Into room for the member's longest form.
     template <typename T>
-    void Read(MessagePackReader& reader, T& record,
-              const MessagePackSerializerOptions& options) const {
+    [[gnu::always_inline]] std::uint8_t* Put(std::uint8_t* p, const T& record) const {
         if constexpr (std::is_member_function_pointer_v<Pointer>) {
-            std::remove_cvref_t<std::invoke_result_t<Pointer, const T&>> dropped{};
-            ReadValue(reader, dropped, options);
+            return ValueCodec<Member<T>>::Put(p, std::invoke(pointer, record));
         } else {
-            ReadValue(reader, record.*pointer, options);
+            return ValueCodec<Member<T>>::Put(p, record.*pointer);
+        }
+    }
+
+    template <typename T>
+    [[gnu::always_inline]] void ReadAt(ReadCursor& cursor, T& record,
+                                       const MessagePackSerializerOptions& options) const {
+        if constexpr (std::is_member_function_pointer_v<Pointer>) {
+            Member<T> dropped{};
+            ReadValueAt(cursor, dropped, options);
+        } else {
+            ReadValueAt(cursor, record.*pointer, options);
         }
     }
 };

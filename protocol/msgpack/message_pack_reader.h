@@ -36,6 +36,137 @@ public:
     bool End() const { return position_ >= bytes_.size(); }
     // The bytes not read yet.
     std::span<const std::uint8_t> Rest() const { return bytes_.subspan(position_); }
+    // The position and the end as pointers, for readers that keep them in registers, and the
+    // position set back from such a pointer.
+    const std::uint8_t* Here() const { return bytes_.data() + position_; }
+    const std::uint8_t* Limit() const { return bytes_.data() + bytes_.size(); }
+    void Seek(const std::uint8_t* here) {
+        position_ = static_cast<std::size_t>(here - bytes_.data());
+    }
+
+    // Reads of the forms the writer produces, at a pointer before limit. Each answers false and
+    // takes nothing for any other form, a value out of range or too few bytes; the caller then
+    // reads through the checked reader at the same place, which takes the rarer forms or throws.
+    [[gnu::always_inline]] static bool TakeNil(const std::uint8_t*& p, const std::uint8_t* limit) {
+        if (p != limit && *p == MessagePackCode::Nil) {
+            ++p;
+            return true;
+        }
+        return false;
+    }
+    // Counts are refused, as by ReadArrayHeader, when fewer bytes follow than elements.
+    [[gnu::always_inline]] static bool TakeArrayHeader(const std::uint8_t*& p,
+                                                       const std::uint8_t* limit,
+                                                       std::uint32_t& count) {
+        if (p == limit) {
+            return false;
+        }
+        const std::size_t left = static_cast<std::size_t>(limit - p);
+        if (*p >= MessagePackCode::MinFixArray && *p <= MessagePackCode::MaxFixArray) {
+            count = *p & 0x0fu;
+            if (count >= left) {
+                return false;
+            }
+            ++p;
+            return true;
+        }
+        if (*p == MessagePackCode::Array16 && left >= 3) {
+            count = static_cast<std::uint32_t>((p[1] << 8) | p[2]);
+            if (count > left - 3) {
+                return false;
+            }
+            p += 3;
+            return true;
+        }
+        return false;
+    }
+    template <typename T>
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)
+        [[gnu::always_inline]] static bool TakeInteger(const std::uint8_t*& p,
+                                                       const std::uint8_t* limit, T& value) {
+        if (p == limit) {
+            return false;
+        }
+        const std::uint8_t code = *p;
+        const std::size_t left = static_cast<std::size_t>(limit - p);
+        if (code <= MessagePackCode::MaxFixInt) {
+            if (std::numeric_limits<T>::max() < 127 && code > std::numeric_limits<T>::max()) {
+                return false;
+            }
+            value = static_cast<T>(code);
+            ++p;
+            return true;
+        }
+        if constexpr (std::is_signed_v<T>) {
+            if (code >= MessagePackCode::MinNegativeFixInt) {
+                value = static_cast<T>(static_cast<std::int8_t>(code));
+                ++p;
+                return true;
+            }
+        }
+        if (code == MessagePackCode::UInt8 && left >= 2 &&
+            p[1] <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+            value = static_cast<T>(p[1]);
+            p += 2;
+            return true;
+        }
+        if constexpr (std::numeric_limits<T>::max() >= 0xffff) {
+            if (code == MessagePackCode::UInt16 && left >= 3) {
+                value = static_cast<T>((p[1] << 8) | p[2]);
+                p += 3;
+                return true;
+            }
+        }
+        if constexpr (std::numeric_limits<T>::max() >= 0x7fffffff) {
+            if (code == MessagePackCode::UInt32 && left >= 5 &&
+                Big32(p + 1) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                value = static_cast<T>(Big32(p + 1));
+                p += 5;
+                return true;
+            }
+        }
+        if constexpr (std::is_signed_v<T>) {
+            if (code == MessagePackCode::Int8 && left >= 2 &&
+                static_cast<std::int8_t>(p[1]) >= std::numeric_limits<T>::min()) {
+                value = static_cast<T>(static_cast<std::int8_t>(p[1]));
+                p += 2;
+                return true;
+            }
+            if constexpr (sizeof(T) >= 2) {
+                if (code == MessagePackCode::Int16 && left >= 3) {
+                    value = static_cast<T>(static_cast<std::int16_t>((p[1] << 8) | p[2]));
+                    p += 3;
+                    return true;
+                }
+            }
+            if constexpr (sizeof(T) >= 4) {
+                if (code == MessagePackCode::Int32 && left >= 5) {
+                    value = static_cast<T>(static_cast<std::int32_t>(Big32(p + 1)));
+                    p += 5;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    [[gnu::always_inline]] static bool TakeSingle(const std::uint8_t*& p, const std::uint8_t* limit,
+                                                  float& value) {
+        if (limit - p >= 5 && *p == MessagePackCode::Float32) {
+            value = std::bit_cast<float>(Big32(p + 1));
+            p += 5;
+            return true;
+        }
+        return false;
+    }
+    [[gnu::always_inline]] static bool TakeBoolean(const std::uint8_t*& p,
+                                                   const std::uint8_t* limit, bool& value) {
+        if (p != limit && (*p == MessagePackCode::True || *p == MessagePackCode::False)) {
+            value = *p == MessagePackCode::True;
+            ++p;
+            return true;
+        }
+        return false;
+    }
 
     std::uint8_t NextCode() const {
         if (End()) {
@@ -63,17 +194,12 @@ public:
 
     // The count is refused when fewer bytes remain than elements (each takes at least one).
     [[gnu::always_inline]] std::uint32_t ReadArrayHeader() {
-        // The fix array, inline; the longer headers out of line.
-        if (position_ < bytes_.size()) {
-            const std::uint8_t code = bytes_[position_];
-            if (code >= MessagePackCode::MinFixArray && code <= MessagePackCode::MaxFixArray) {
-                const std::uint32_t count = code & 0x0fu;
-                if (count >= bytes_.size() - position_) {
-                    ThrowNotEnoughBytes();
-                }
-                ++position_;
-                return count;
-            }
+        // The short headers inline; the others, and the refusals, out of line.
+        const std::uint8_t* p = Here();
+        std::uint32_t count = 0;
+        if (TakeArrayHeader(p, Limit(), count)) {
+            Seek(p);
+            return count;
         }
         return ReadLongArrayHeader();
     }
@@ -92,19 +218,12 @@ public:
     template <typename T>
     requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>) [[gnu::always_inline]] T
         ReadInteger() {
-        // The forms small ids and counts travel in, inline; every other form out of line.
-        if (Remaining() >= 3) {
-            const std::uint8_t* p = bytes_.data() + position_;
-            if (p[0] <= MessagePackCode::MaxFixInt && std::numeric_limits<T>::max() >= 127) {
-                ++position_;
-                return static_cast<T>(p[0]);
-            }
-            if constexpr (std::numeric_limits<T>::max() >= 0xffff) {
-                if (p[0] == MessagePackCode::UInt16) {
-                    position_ += 3;
-                    return static_cast<T>((p[1] << 8) | p[2]);
-                }
-            }
+        // The forms the writer produces, inline; every other form out of line.
+        const std::uint8_t* p = Here();
+        T value{};
+        if (TakeInteger(p, Limit(), value)) {
+            Seek(p);
+            return value;
         }
         return ReadAnyInteger<T>();
     }
@@ -178,10 +297,11 @@ public:
 
     // Float 32, float 64 (narrowed) or any integer form (converted).
     [[gnu::always_inline]] float ReadSingle() {
-        if (Remaining() >= 5 && bytes_[position_] == MessagePackCode::Float32) {
-            const std::uint32_t bits = Big32(bytes_.data() + position_ + 1);
-            position_ += 5;
-            return std::bit_cast<float>(bits);
+        const std::uint8_t* p = Here();
+        float value = 0;
+        if (TakeSingle(p, Limit(), value)) {
+            Seek(p);
+            return value;
         }
         return ReadOtherSingle();
     }
@@ -205,6 +325,11 @@ public:
 
     // Passes over one whole value, nested arrays and maps included.
     void Skip();
+
+    [[gnu::always_inline]] static std::uint32_t Big32(const std::uint8_t* p) {
+        return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
+               (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
+    }
 
     [[noreturn]] static void ThrowNotEnoughBytes();
     [[noreturn]] static void ThrowInvalidCode(std::uint8_t code, const char* expected);
@@ -240,10 +365,6 @@ private:
         const std::uint8_t* p = bytes_.data() + position_ + 1;
         position_ += 9;
         return (static_cast<std::uint64_t>(Big32(p)) << 32) | Big32(p + 4);
-    }
-    static std::uint32_t Big32(const std::uint8_t* p) {
-        return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
-               (static_cast<std::uint32_t>(p[2]) << 8) | p[3];
     }
     static void Signed(std::int64_t value, bool& negative, std::uint64_t& magnitude) {
         negative = value < 0;

@@ -26,11 +26,12 @@ public:
     }
 
     // Raises the reader's depth by one, refusing to go beyond the limit.
-    void DepthStep(MessagePackReader& reader) const {
-        if (reader.Depth >= MaximumObjectGraphDepth) [[unlikely]] {
+    void DepthStep(MessagePackReader& reader) const { DepthStep(reader.Depth); }
+    void DepthStep(std::int32_t& depth) const {
+        if (depth >= MaximumObjectGraphDepth) [[unlikely]] {
             ThrowTooDeep();
         }
-        ++reader.Depth;
+        ++depth;
     }
 
 private:

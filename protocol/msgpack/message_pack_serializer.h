@@ -4,12 +4,14 @@
 #include <exception>
 #include <span>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "protocol/msgpack/formatter_lookup.h"
 #include "protocol/msgpack/lz4_envelope.h"
 #include "protocol/msgpack/message_pack_serialization_exception.h"
 #include "protocol/msgpack/message_pack_serializer_options.h"
+#include "protocol/msgpack/record_formatter.h"
 #include "protocol/msgpack/type_name.h"
 
 namespace MessagePack {
@@ -33,7 +35,7 @@ public:
             if (o.Compression() == MessagePackCompression::None || std::is_arithmetic_v<T>) {
                 MessagePackWriter writer(output);
                 writer.OldSpec = o.OldSpec();
-                formatter.Serialize(writer, value, o);
+                WriteWith<T>(formatter, writer, value, o);
                 // Here rather than in the destructor, so that a failure to append is reported.
                 writer.Flush();
                 return;
@@ -42,7 +44,7 @@ public:
             {
                 MessagePackWriter writer(scratch.Value());
                 writer.OldSpec = o.OldSpec();
-                formatter.Serialize(writer, value, o);
+                WriteWith<T>(formatter, writer, value, o);
                 writer.Flush();
             }
             Finish(output, scratch.Value(), o);
@@ -97,6 +99,22 @@ public:
     }
 
 private:
+    // A described record's own writer, called directly, when the resolver gives the record's
+    // own formatter (as the game's resolvers do); any other formatter through its interface.
+    template <typename T>
+    [[gnu::always_inline]] static void WriteWith(const IMessagePackFormatter<T>& formatter,
+                                                 MessagePackWriter& writer,
+                                                 typename FormatterValue<T>::In value,
+                                                 const MessagePackSerializerOptions& options) {
+        if constexpr (DescribedObject<T>) {
+            if (typeid(formatter) == typeid(Formatters::RecordFormatter<T>)) {
+                Formatters::RecordFormatter<T>::Write(writer, value, options);
+                return;
+            }
+        }
+        formatter.Serialize(writer, value, options);
+    }
+
     // Plain below the options' threshold, otherwise the options' envelope.
     static void Finish(std::vector<std::uint8_t>& output, const std::vector<std::uint8_t>& plain,
                        const MessagePackSerializerOptions& options);

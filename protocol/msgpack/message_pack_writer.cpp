@@ -6,6 +6,18 @@
 
 namespace MessagePack {
 
+void MessagePackWriter::AppendScratch() {
+    output_->insert(output_->end(), scratch_, scratch_ + position_);
+    base_ = output_->size();
+    position_ = 0;
+}
+
+void MessagePackWriter::CutOutput() {
+    output_->resize(position_);
+    data_ = output_->data();
+    size_ = position_;
+}
+
 void MessagePackWriter::Grow(std::size_t count) {
     if (data_ == scratch_) {
         // The writing moves into the output, behind what it held before.
@@ -21,50 +33,36 @@ void MessagePackWriter::Grow(std::size_t count) {
     size_ = output_->size();
 }
 
-void MessagePackWriter::WriteLongUnsigned(std::uint64_t value) {
-    if (value <= 0x7f) {
-        *Reserve(1) = static_cast<std::uint8_t>(value);
-    } else if (value <= 0xff) {
-        std::uint8_t* p = Reserve(2);
-        p[0] = MessagePackCode::UInt8;
-        p[1] = static_cast<std::uint8_t>(value);
-    } else if (value <= 0xffff) {
-        std::uint8_t* p = Reserve(3);
-        p[0] = MessagePackCode::UInt16;
-        Store(p + 1, static_cast<std::uint16_t>(value));
-    } else if (value <= 0xffffffffu) {
-        std::uint8_t* p = Reserve(5);
+std::uint8_t* MessagePackWriter::PutLongUnsigned(std::uint8_t* p, std::uint64_t value) {
+    if (value <= 0xffffffffu) {
         p[0] = MessagePackCode::UInt32;
         Store(p + 1, static_cast<std::uint32_t>(value));
-    } else {
-        std::uint8_t* p = Reserve(9);
-        p[0] = MessagePackCode::UInt64;
-        Store(p + 1, value);
+        return p + 5;
     }
+    p[0] = MessagePackCode::UInt64;
+    Store(p + 1, value);
+    return p + 9;
 }
 
-void MessagePackWriter::WriteLongSigned(std::int64_t value) {
-    if (value >= 0) {
-        WriteLongUnsigned(static_cast<std::uint64_t>(value));
-    } else if (value >= -32) {
-        *Reserve(1) = static_cast<std::uint8_t>(value);
-    } else if (value >= -128) {
-        std::uint8_t* p = Reserve(2);
+std::uint8_t* MessagePackWriter::PutLongSigned(std::uint8_t* p, std::int64_t value) {
+    if (value >= -128) {
         p[0] = MessagePackCode::Int8;
         p[1] = static_cast<std::uint8_t>(value);
-    } else if (value >= -32768) {
-        std::uint8_t* p = Reserve(3);
+        return p + 2;
+    }
+    if (value >= -32768) {
         p[0] = MessagePackCode::Int16;
         Store(p + 1, static_cast<std::uint16_t>(value));
-    } else if (value >= INT32_MIN) {
-        std::uint8_t* p = Reserve(5);
+        return p + 3;
+    }
+    if (value >= INT32_MIN) {
         p[0] = MessagePackCode::Int32;
         Store(p + 1, static_cast<std::uint32_t>(value));
-    } else {
-        std::uint8_t* p = Reserve(9);
-        p[0] = MessagePackCode::Int64;
-        Store(p + 1, static_cast<std::uint64_t>(value));
+        return p + 5;
     }
+    p[0] = MessagePackCode::Int64;
+    Store(p + 1, static_cast<std::uint64_t>(value));
+    return p + 9;
 }
 
 void MessagePackWriter::WriteBinHeader(std::uint32_t length) {

@@ -34,24 +34,21 @@ public:
     // Old-spec mode: no str 8 header, byte strings written as strings.
     bool OldSpec = false;
 
+    // Inline, so that the destructor's second call costs a test.
     void Flush() {
         if (data_ == scratch_) {
-            if (position_ == 0)
-                return;
-            output_->insert(output_->end(), scratch_, scratch_ + position_);
-            base_ = output_->size();
-            position_ = 0;
+            if (position_ != 0) {
+                AppendScratch();
+            }
             return;
         }
-        output_->resize(position_);
-        data_ = output_->data();
-        size_ = position_;
+        CutOutput();
     }
     // Bytes written so far, counted from the start of the output vector.
     std::size_t Position() const { return base_ + position_; }
 
     void WriteNil() { *Reserve(1) = MessagePackCode::Nil; }
-    void Write(bool value) { *Reserve(1) = value ? MessagePackCode::True : MessagePackCode::False; }
+    void Write(bool value) { PutBool(Reserve(1), value); }
 
     void Write(std::uint8_t value) { WriteUnsigned(value); }
     void Write(std::uint16_t value) { WriteUnsigned(value); }
@@ -64,16 +61,8 @@ public:
     void Write(char value) = delete;
 
     // Always five bytes.
-    void Write(float value) {
-        std::uint8_t* p = Reserve(5);
-        p[0] = MessagePackCode::Float32;
-        Store(p + 1, std::bit_cast<std::uint32_t>(value));
-    }
-    void Write(double value) {
-        std::uint8_t* p = Reserve(9);
-        p[0] = MessagePackCode::Float64;
-        Store(p + 1, std::bit_cast<std::uint64_t>(value));
-    }
+    void Write(float value) { PutFloat(Reserve(5), value); }
+    void Write(double value) { PutDouble(Reserve(9), value); }
 
     // The fixed five-byte form D2 and four bytes, whatever the value.
     void WriteInt32(std::int32_t value) {
@@ -83,17 +72,8 @@ public:
     }
 
     void WriteArrayHeader(std::uint32_t count) {
-        if (count <= 15) {
-            *Reserve(1) = static_cast<std::uint8_t>(MessagePackCode::MinFixArray | count);
-        } else if (count <= 0xffff) {
-            std::uint8_t* p = Reserve(3);
-            p[0] = MessagePackCode::Array16;
-            Store(p + 1, static_cast<std::uint16_t>(count));
-        } else {
-            std::uint8_t* p = Reserve(5);
-            p[0] = MessagePackCode::Array32;
-            Store(p + 1, count);
-        }
+        std::uint8_t* p = GetSpan(5);
+        Advance(static_cast<std::size_t>(PutArrayHeader(p, count) - p));
     }
 
     void WriteMapHeader(std::uint32_t count) {
@@ -154,11 +134,80 @@ public:
     }
 
     // Room for count bytes at the current position; the caller fills them.
-    std::uint8_t* GetSpan(std::size_t count) {
+    [[gnu::always_inline]] std::uint8_t* GetSpan(std::size_t count) {
         EnsureRoom(count);
         return data_ + position_;
     }
-    void Advance(std::size_t count) { position_ += count; }
+    [[gnu::always_inline]] void Advance(std::size_t count) { position_ += count; }
+
+    // The writes of values whose longest form is known, to room the caller has made (GetSpan of
+    // the longest form): each answers where the next value goes. Records of such values are
+    // written through them with one check of the room for the whole record.
+    [[gnu::always_inline]] static std::uint8_t* PutNil(std::uint8_t* p) {
+        *p = MessagePackCode::Nil;
+        return p + 1;
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutBool(std::uint8_t* p, bool value) {
+        *p = value ? MessagePackCode::True : MessagePackCode::False;
+        return p + 1;
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutFloat(std::uint8_t* p, float value) {
+        p[0] = MessagePackCode::Float32;
+        Store(p + 1, std::bit_cast<std::uint32_t>(value));
+        return p + 5;
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutDouble(std::uint8_t* p, double value) {
+        p[0] = MessagePackCode::Float64;
+        Store(p + 1, std::bit_cast<std::uint64_t>(value));
+        return p + 9;
+    }
+    // Fix ints and the 8- and 16-bit forms inline; the longer forms out of line.
+    [[gnu::always_inline]] static std::uint8_t* PutUnsigned(std::uint8_t* p, std::uint64_t value) {
+        if (value <= 0x7f) [[likely]] {
+            *p = static_cast<std::uint8_t>(value);
+            return p + 1;
+        }
+        if (value <= 0xff) {
+            p[0] = MessagePackCode::UInt8;
+            p[1] = static_cast<std::uint8_t>(value);
+            return p + 2;
+        }
+        if (value <= 0xffff) {
+            p[0] = MessagePackCode::UInt16;
+            Store(p + 1, static_cast<std::uint16_t>(value));
+            return p + 3;
+        }
+        return PutLongUnsigned(p, value);
+    }
+    // Non-negative values take the unsigned forms.
+    [[gnu::always_inline]] static std::uint8_t* PutSigned(std::uint8_t* p, std::int64_t value) {
+        if (value >= 0) {
+            return PutUnsigned(p, static_cast<std::uint64_t>(value));
+        }
+        if (value >= -32) [[likely]] {
+            *p = static_cast<std::uint8_t>(value);
+            return p + 1;
+        }
+        return PutLongSigned(p, value);
+    }
+    [[gnu::always_inline]] static std::uint8_t* PutArrayHeader(std::uint8_t* p,
+                                                               std::uint32_t count) {
+        if (count <= 15) {
+            *p = static_cast<std::uint8_t>(MessagePackCode::MinFixArray | count);
+            return p + 1;
+        }
+        if (count <= 0xffff) {
+            p[0] = MessagePackCode::Array16;
+            Store(p + 1, static_cast<std::uint16_t>(count));
+            return p + 3;
+        }
+        p[0] = MessagePackCode::Array32;
+        Store(p + 1, count);
+        return p + 5;
+    }
+    static constexpr std::size_t ArrayHeaderSize(std::uint32_t count) {
+        return count <= 15 ? 1 : count <= 0xffff ? 3 : 5;
+    }
 
     static void Store(std::uint8_t* p, std::uint16_t v) {
         p[0] = static_cast<std::uint8_t>(v >> 8);
@@ -176,24 +225,18 @@ public:
     }
 
 private:
-    // Fix ints, the most common form by far, are written inline; the longer forms out of line.
     [[gnu::always_inline]] void WriteUnsigned(std::uint64_t value) {
-        if (value <= 0x7f) [[likely]] {
-            *Reserve(1) = static_cast<std::uint8_t>(value);
-            return;
-        }
-        WriteLongUnsigned(value);
+        std::uint8_t* p = GetSpan(9);
+        Advance(static_cast<std::size_t>(PutUnsigned(p, value) - p));
     }
-    // Non-negative values take the unsigned forms.
     [[gnu::always_inline]] void WriteSigned(std::int64_t value) {
-        if (value >= -32 && value <= 0x7f) [[likely]] {
-            *Reserve(1) = static_cast<std::uint8_t>(value);
-            return;
-        }
-        WriteLongSigned(value);
+        std::uint8_t* p = GetSpan(9);
+        Advance(static_cast<std::size_t>(PutSigned(p, value) - p));
     }
-    void WriteLongUnsigned(std::uint64_t value);
-    void WriteLongSigned(std::int64_t value);
+    static std::uint8_t* PutLongUnsigned(std::uint8_t* p, std::uint64_t value);
+    static std::uint8_t* PutLongSigned(std::uint8_t* p, std::int64_t value);
+    void AppendScratch();
+    void CutOutput();
 
     // Where the writing goes (the scratch space or the output's data) and its size are kept
     // here, so that writing a value reads no vector.

@@ -2,6 +2,7 @@
 
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "protocol/msgpack/invalid_operation_exception.h"
 #include "protocol/msgpack/message_pack_object.h"
@@ -15,6 +16,7 @@ template <DescribedObject T>
 class RecordFormatter final : public IMessagePackFormatter<T> {
 public:
     static constexpr const auto& Description = DescriptionOf<T>;
+    using Keys = std::remove_cvref_t<decltype(Description.keys)>;
 
     void Serialize(MessagePackWriter& writer, const T& value,
                    const MessagePackSerializerOptions& options) const override {
@@ -30,83 +32,138 @@ public:
     // their members; the others in a call of their own.
     static constexpr bool ReadInline = std::is_trivially_copyable_v<T> && sizeof(T) <= 64;
 
+    // The longest form when every member has one (0 otherwise): such a record is written with
+    // one check of the room.
+    static constexpr std::size_t MaxSize = [] {
+        return []<typename... Entries>(std::tuple<Entries...>*) {
+            constexpr std::size_t nils = Description.Length - sizeof...(Entries);
+            if constexpr (((MaxSizeOf<typename Entries::template Member<T>> != 0) && ...)) {
+                return MessagePackWriter::ArrayHeaderSize(Description.Length) + nils +
+                       (MaxSizeOf<typename Entries::template Member<T>> + ... + 0);
+            } else {
+                return std::size_t{0};
+            }
+        }(static_cast<Keys*>(nullptr));
+    }();
+
     // A new value: nil gives T{} (or is refused for a value record), an array is read over the
     // start value.
     static T ReadNew(MessagePackReader& reader, const MessagePackSerializerOptions& options) {
         if constexpr (ReadInline) {
-            return ReadNewInline(reader, options);
+            ReadCursor cursor(reader, options);
+            T value = TakeNew(cursor, options);
+            cursor.Sync();
+            return value;
         } else {
             return ReadNewOutOfLine(reader, options);
         }
     }
 
+    // ReadNew at a cursor.
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
+                                              const MessagePackSerializerOptions& options) {
+        if constexpr (ReadInline) {
+            value = TakeNew(cursor, options);
+        } else {
+            cursor.Sync();
+            value = ReadNewOutOfLine(cursor.reader, options);
+            cursor.Resume();
+        }
+    }
+
     static void Write(MessagePackWriter& writer, const T& value,
                       const MessagePackSerializerOptions& options) {
-        writer.WriteArrayHeader(Description.Length);
-        std::uint32_t index = 0;
-        std::apply(
-            [&](const auto&... key) {
-                auto writeKey = [&](const auto& entry) {
-                    for (; index < entry.Index; ++index) {
-                        writer.WriteNil();
-                    }
-                    entry.Write(writer, value, options);
-                    ++index;
-                };
-                (writeKey(key), ...);
-            },
-            Description.keys);
+        if constexpr (MaxSize != 0) {
+            std::uint8_t* p = writer.GetSpan(MaxSize);
+            writer.Advance(static_cast<std::size_t>(Put(p, value) - p));
+        } else {
+            writer.WriteArrayHeader(Description.Length);
+            ForEachKey([&](const auto& entry, std::uint32_t& index) __attribute__((always_inline)) {
+                for (; index < entry.Index; ++index) {
+                    writer.WriteNil();
+                }
+                entry.Write(writer, value, options);
+            });
+        }
+    }
+
+    // Into room for MaxSize bytes (records with a longest form only).
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, const T& value) {
+        p = MessagePackWriter::PutArrayHeader(p, Description.Length);
+        ForEachKey([&](const auto& entry, std::uint32_t& index) __attribute__((always_inline)) {
+            for (; index < entry.Index; ++index) {
+                p = MessagePackWriter::PutNil(p);
+            }
+            p = entry.Put(p, value);
+        });
+        return p;
     }
 
     // Reads an array (not nil) over value, member by member.
     static void ReadInto(MessagePackReader& reader, T& value,
                          const MessagePackSerializerOptions& options) {
-        ReadIntoInline(reader, value, options);
+        ReadCursor cursor(reader, options);
+        ReadBody(cursor, value, options);
+        cursor.Sync();
     }
+
+    // Where a read starts.
+    static T Start() { return Description.start != nullptr ? Description.start() : T{}; }
 
 private:
-    static T ReadNewOutOfLine(MessagePackReader& reader,
-                              const MessagePackSerializerOptions& options) {
-        return ReadNewInline(reader, options);
+    // Calls one(entry, index) for each key in position order, index being the position after
+    // the key before it (0 for the first).
+    template <typename One>
+    [[gnu::always_inline]] static void ForEachKey(One&& one) {
+        ForEachKeyOf(one, std::make_index_sequence<std::tuple_size_v<Keys>>());
+    }
+    template <typename One, std::size_t... I>
+    [[gnu::always_inline]] static void ForEachKeyOf(One& one, std::index_sequence<I...>) {
+        std::uint32_t index = 0;
+        ((one(std::get<I>(Description.keys), index),
+          index = std::tuple_element_t<I, Keys>::Index + 1),
+         ...);
     }
 
-    [[gnu::always_inline]] static T ReadNewInline(MessagePackReader& reader,
-                                                  const MessagePackSerializerOptions& options) {
-        if (reader.IsNil()) {
-            if (Description.kind == ObjectKind::Value) {
-                throw InvalidOperationException("typecode is null, struct not supported");
-            }
-            reader.ReadNil();
-            return T{};
-        }
-        T value = Description.start != nullptr ? Description.start() : T{};
-        ReadIntoInline(reader, value, options);
+    static T ReadNewOutOfLine(MessagePackReader& reader,
+                              const MessagePackSerializerOptions& options) {
+        ReadCursor cursor(reader, options);
+        T value = TakeNew(cursor, options);
+        cursor.Sync();
         return value;
     }
 
-    [[gnu::always_inline]] static void ReadIntoInline(MessagePackReader& reader, T& value,
-                                                      const MessagePackSerializerOptions& options) {
-        DepthScope depth(reader, options);
-        const std::uint32_t count = reader.ReadArrayHeader();
-        std::uint32_t index = 0;
-        std::apply(
-            [&](const auto&... key) {
-                auto readKey = [&](const auto& entry) {
-                    if (entry.Index >= count) {
-                        return;
-                    }
-                    for (; index < entry.Index; ++index) {
-                        reader.Skip();
-                    }
-                    entry.Read(reader, value, options);
-                    ++index;
-                };
-                (readKey(key), ...);
-            },
-            Description.keys);
-        for (; index < count; ++index) {
-            reader.Skip();
+    [[gnu::always_inline]] static T TakeNew(ReadCursor& cursor,
+                                            const MessagePackSerializerOptions& options) {
+        if (cursor.TakeNil()) {
+            if (Description.kind == ObjectKind::Value) {
+                throw InvalidOperationException("typecode is null, struct not supported");
+            }
+            return T{};
         }
+        T value = Start();
+        ReadBody(cursor, value, options);
+        return value;
+    }
+
+    [[gnu::always_inline]] static void ReadBody(ReadCursor& cursor, T& value,
+                                                const MessagePackSerializerOptions& options) {
+        Enter(cursor);
+        const std::uint32_t count = cursor.ArrayHeader();
+        ForEachKey([&](const auto& entry, std::uint32_t& at) __attribute__((always_inline)) {
+            if (entry.Index >= count) {
+                return;
+            }
+            for (; at < entry.Index; ++at) {
+                cursor.Skip();
+            }
+            entry.ReadAt(cursor, value, options);
+        });
+        // Positions beyond the declared ones.
+        for (std::uint32_t at = Description.Length; at < count; ++at) {
+            cursor.Skip();
+        }
+        Leave(cursor);
         if (Description.complete != nullptr) {
             Description.complete(value, count);
         }

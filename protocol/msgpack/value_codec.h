@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ namespace MessagePack {
 // game changes (numbers, enums, strings, arrays, math types, described records) are bound at
 // compile time and read in place; none is nil; everything else goes to its formatter from the
 // options' resolver.
+//
+// Types whose longest form is known have MaxSize and Put: a record of them is written with one
+// check of the room. Members are read through a ReadCursor (ReadAt) where the type has a form
+// to take in place; everything else is read through the checked reader at the same place.
 template <typename T>
 struct ValueCodec {
     static void Write(MessagePackWriter& writer, const T& value,
@@ -29,6 +34,95 @@ struct ValueCodec {
         GetFormatterWithVerify<T>(options.Resolver()).DeserializeInto(reader, value, options);
     }
 };
+
+// The reader's position, end and depth kept in registers while a record's members are read; the
+// reader is brought up to date before any read that goes through it, and its position read back
+// after (its depth is back where it was).
+struct ReadCursor {
+    ReadCursor(MessagePackReader& from, const MessagePackSerializerOptions& options)
+        : p(from.Here()),
+          end(from.Limit()),
+          depth(from.Depth),
+          security(options.Security()),
+          reader(from) {}
+
+    [[gnu::always_inline]] void Sync() const {
+        reader.Seek(p);
+        reader.Depth = depth;
+    }
+    [[gnu::always_inline]] void Resume() { p = reader.Here(); }
+    // The nil of an absent value, or a value follows (none at the end throws).
+    [[gnu::always_inline]] bool TakeNil() {
+        if (p == end) {
+            MessagePackReader::ThrowNotEnoughBytes();
+        }
+        return MessagePackReader::TakeNil(p, end);
+    }
+    [[gnu::always_inline]] std::uint32_t ArrayHeader() {
+        std::uint32_t count = 0;
+        if (!MessagePackReader::TakeArrayHeader(p, end, count)) {
+            Sync();
+            count = reader.ReadArrayHeader();
+            Resume();
+        }
+        return count;
+    }
+    [[gnu::always_inline]] void Skip() {
+        if (!MessagePackReader::TakeNil(p, end)) {
+            Sync();
+            reader.Skip();
+            Resume();
+        }
+    }
+
+    const std::uint8_t* p;
+    const std::uint8_t* end;
+    std::int32_t depth;
+    const MessagePackSecurity security;
+    MessagePackReader& reader;
+};
+
+// The depth step of a value read at a cursor; undone by Leave() when the value is read (after a
+// failure the depth does not matter any more).
+[[gnu::always_inline]] inline void Enter(ReadCursor& cursor) {
+    cursor.security.DepthStep(cursor.depth);
+}
+[[gnu::always_inline]] inline void Leave(ReadCursor& cursor) {
+    --cursor.depth;
+}
+
+// The longest form of T, or 0 when it has none.
+template <typename T>
+inline constexpr std::size_t MaxSizeOf = [] {
+    if constexpr (requires { ValueCodec<T>::MaxSize; }) {
+        return ValueCodec<T>::MaxSize;
+    } else {
+        return std::size_t{0};
+    }
+}();
+
+template <typename T>
+[[gnu::always_inline]] inline void WriteValue(MessagePackWriter& writer, const T& value,
+                                              const MessagePackSerializerOptions& options) {
+    if constexpr (MaxSizeOf<T> != 0) {
+        std::uint8_t* p = writer.GetSpan(MaxSizeOf<T>);
+        writer.Advance(static_cast<std::size_t>(ValueCodec<T>::Put(p, value) - p));
+    } else {
+        ValueCodec<T>::Write(writer, value, options);
+    }
+}
+
+template <typename T>
+[[gnu::always_inline]] inline void ReadValueAt(ReadCursor& cursor, T& value,
+                                               const MessagePackSerializerOptions& options) {
+    if constexpr (requires { ValueCodec<T>::ReadAt(cursor, value, options); }) {
+        ValueCodec<T>::ReadAt(cursor, value, options);
+    } else {
+        cursor.Sync();
+        ValueCodec<T>::Read(cursor.reader, value, options);
+        cursor.Resume();
+    }
+}
 
 // Numbers and enums are read and written inline in their record's reader and writer.
 template <typename T>
@@ -50,6 +144,40 @@ struct ValueCodec<T> {
             value = reader.ReadInteger<T>();
         }
     }
+
+    static constexpr std::size_t MaxSize = std::is_same_v<T, bool>       ? 1
+                                           : std::is_same_v<T, float>    ? 5
+                                           : std::is_floating_point_v<T> ? 9
+                                                                         : sizeof(T) + 1;
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, T value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return MessagePackWriter::PutBool(p, value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return MessagePackWriter::PutFloat(p, value);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return MessagePackWriter::PutDouble(p, static_cast<double>(value));
+        } else if constexpr (std::is_signed_v<T>) {
+            return MessagePackWriter::PutSigned(p, value);
+        } else {
+            return MessagePackWriter::PutUnsigned(p, value);
+        }
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
+                                              const MessagePackSerializerOptions& options) {
+        bool taken = false;
+        if constexpr (std::is_same_v<T, bool>) {
+            taken = MessagePackReader::TakeBoolean(cursor.p, cursor.end, value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            taken = MessagePackReader::TakeSingle(cursor.p, cursor.end, value);
+        } else if constexpr (std::is_integral_v<T>) {
+            taken = MessagePackReader::TakeInteger(cursor.p, cursor.end, value);
+        }
+        if (!taken) {
+            cursor.Sync();
+            Read(cursor.reader, value, options);
+            cursor.Resume();
+        }
+    }
 };
 
 // An enum as its underlying integer in the shortest form; any value of that width is kept.
@@ -64,6 +192,17 @@ struct ValueCodec<T> {
     [[gnu::always_inline]] static void Read(MessagePackReader& reader, T& value,
                                             const MessagePackSerializerOptions&) {
         value = static_cast<T>(reader.ReadInteger<Underlying>());
+    }
+
+    static constexpr std::size_t MaxSize = ValueCodec<Underlying>::MaxSize;
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, T value) {
+        return ValueCodec<Underlying>::Put(p, static_cast<Underlying>(value));
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
+                                              const MessagePackSerializerOptions& options) {
+        Underlying raw{};
+        ValueCodec<Underlying>::ReadAt(cursor, raw, options);
+        value = static_cast<T>(raw);
     }
 };
 
@@ -100,6 +239,19 @@ struct ValueCodec<T> {
     static void Read(MessagePackReader& reader, T& value, const MessagePackSerializerOptions&) {
         value = Form::Read(reader);
     }
+
+    static constexpr std::size_t MaxSize = Form::MaxSize;
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, const T& value) {
+        return Form::Put(p, value);
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
+                                              const MessagePackSerializerOptions&) {
+        if (!Form::Take(cursor.p, cursor.end, value)) {
+            cursor.Sync();
+            value = Form::Read(cursor.reader);
+            cursor.Resume();
+        }
+    }
 };
 
 template <DescribedObject T>
@@ -112,6 +264,15 @@ struct ValueCodec<T> {
                      const MessagePackSerializerOptions& options) {
         value = Formatters::RecordFormatter<T>::ReadNew(reader, options);
     }
+
+    static constexpr std::size_t MaxSize = Formatters::RecordFormatter<T>::MaxSize;
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p, const T& value) {
+        return Formatters::RecordFormatter<T>::Put(p, value);
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
+                                              const MessagePackSerializerOptions& options) {
+        Formatters::RecordFormatter<T>::ReadAt(cursor, value, options);
+    }
 };
 
 // An array header with the count, then each element in its own form. An array held without
@@ -120,9 +281,20 @@ template <typename T>
 struct ValueCodec<std::vector<T>> {
     static void Write(MessagePackWriter& writer, const std::vector<T>& value,
                       const MessagePackSerializerOptions& options) {
-        writer.WriteArrayHeader(static_cast<std::uint32_t>(value.size()));
-        for (const T& element : value) {
-            ValueCodec<T>::Write(writer, element, options);
+        const auto count = static_cast<std::uint32_t>(value.size());
+        if constexpr (MaxSizeOf<T> != 0) {
+            // Room for the whole array at once.
+            std::uint8_t* start = writer.GetSpan(5 + std::size_t{count} * MaxSizeOf<T>);
+            std::uint8_t* p = MessagePackWriter::PutArrayHeader(start, count);
+            for (const T& element : value) {
+                p = ValueCodec<T>::Put(p, element);
+            }
+            writer.Advance(static_cast<std::size_t>(p - start));
+        } else {
+            writer.WriteArrayHeader(count);
+            for (const T& element : value) {
+                ValueCodec<T>::Write(writer, element, options);
+            }
         }
     }
     // Reuses the vector's storage.
@@ -141,10 +313,34 @@ struct ValueCodec<std::vector<T>> {
                 value[i] = reader.ReadBoolean();
             }
         } else {
+            ReadCursor cursor(reader, options);
             for (T& element : value) {
-                ValueCodec<T>::Read(reader, element, options);
+                ReadValueAt(cursor, element, options);
+            }
+            cursor.Sync();
+        }
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, std::vector<T>& value,
+                                              const MessagePackSerializerOptions& options) {
+        if (cursor.TakeNil()) {
+            value.clear();
+            return;
+        }
+        Enter(cursor);
+        const std::uint32_t count = cursor.ArrayHeader();
+        value.resize(count);
+        if constexpr (std::is_same_v<T, bool>) {
+            for (std::uint32_t i = 0; i < count; ++i) {
+                bool element = false;
+                ReadValueAt(cursor, element, options);
+                value[i] = element;
+            }
+        } else {
+            for (T& element : value) {
+                ReadValueAt(cursor, element, options);
             }
         }
+        Leave(cursor);
     }
 };
 
@@ -169,6 +365,24 @@ struct ValueCodec<std::optional<T>> {
         }
         ValueCodec<T>::Read(reader, *value, options);
     }
+
+    static constexpr std::size_t MaxSize =
+        MaxSizeOf<T> == 0 ? 0 : std::max<std::size_t>(1, MaxSizeOf<T>);
+    [[gnu::always_inline]] static std::uint8_t* Put(std::uint8_t* p,
+                                                    const std::optional<T>& value) {
+        return value ? ValueCodec<T>::Put(p, *value) : MessagePackWriter::PutNil(p);
+    }
+    [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, std::optional<T>& value,
+                                              const MessagePackSerializerOptions& options) {
+        if (cursor.TakeNil()) {
+            value.reset();
+            return;
+        }
+        if (!value) {
+            value.emplace();
+        }
+        ReadValueAt(cursor, *value, options);
+    }
 };
 
 template <typename T>
@@ -192,12 +406,6 @@ struct ValueCodec<std::shared_ptr<T>> {
         value = std::move(read);
     }
 };
-
-template <typename T>
-void WriteValue(MessagePackWriter& writer, const T& value,
-                const MessagePackSerializerOptions& options) {
-    ValueCodec<T>::Write(writer, value, options);
-}
 
 template <typename T>
 void ReadValue(MessagePackReader& reader, T& value, const MessagePackSerializerOptions& options) {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codec_test_support.h"
+#include "protocol/formatters/shared_records_wire.h"
+#include "protocol/records/drop_mob_data.h"
+#include "protocol/records/drop_skill_fact_data.h"
+
+// Records are read in place for the forms the writer produces and through the checked reader at
+// the same place for every other form; both must give the same record and stop at the same byte.
+namespace {
+
+using namespace codec_test;
+namespace G = ZOR::Mobile::GameModels;
+namespace E = ZOR::Mobile::Enumerators;
+
+struct FactCase {
+    const char* name;
+    const char* hex;
+    // Empty: the read fails.
+    std::optional<G::DropSkillFactData> expected;
+};
+
+G::DropSkillFactData Fact(std::uint16_t main, std::uint16_t sub, std::uint16_t crow,
+                          std::uint32_t caster, std::uint16_t slot, std::uint16_t level,
+                          float age) {
+    G::DropSkillFactData fact;
+    fact.SNativeID = G::SNativeID(main, sub);
+    fact.CasterCrow = crow;
+    fact.CasterID = caster;
+    fact.Slot = slot;
+    fact.Level = level;
+    fact.Age = age;
+    return fact;
+}
+
+class SkillFactForms : public testing::TestWithParam<FactCase> {};
+
+// Read alone and as the elements of a list, after a record that takes the in-place forms (the
+// failures alone: in the list the bytes after them would be read on).
+TEST_P(SkillFactForms, ReadAloneAndInAListAlike) {
+    const auto& c = GetParam();
+    const Bytes alone = FromHex(c.hex);
+    const Bytes list =
+        Concat(Concat(FromHex("92 96 92 01 02 03 04 05 06 CA 3F 80 00 00"), alone), FromHex("C0"));
+    if (!c.expected) {
+        EXPECT_ANY_THROW(Decode<G::DropSkillFactData>(alone));
+        return;
+    }
+    EXPECT_EQ(Decode<G::DropSkillFactData>(alone), *c.expected);
+    const auto read = Decode<std::vector<std::optional<G::DropSkillFactData>>>(list);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0], Fact(1, 2, 3, 4, 5, 6, 1.0f));
+    EXPECT_EQ(read[1], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SkillFactForms,
+    testing::Values(
+        FactCase{"Written", "96 92 01 02 03 04 05 06 CA 3F 80 00 00", Fact(1, 2, 3, 4, 5, 6, 1.0f)},
+        FactCase{"LongIntegerForms",
+                 "96 92 D0 01 CE 00 00 00 02 D1 00 03 D2 00 00 00 04 CC 05 CD 00 06 05",
+                 Fact(1, 2, 3, 4, 5, 6, 5.0f)},
+        FactCase{"WideForms",
+                 "96 92 CD FF FF CC FF CD 01 00 CE FF FF FF FF 7F 00 CB 3F F0 00 00 00 00 00 00",
+                 Fact(0xFFFF, 0xFF, 0x100, 0xFFFFFFFF, 0x7F, 0, 1.0f)},
+        FactCase{"ShortArrays", "93 91 07 00 01", Fact(7, 0, 0, 1, 0, 0, 0.0f)},
+        FactCase{"ExtraElements", "97 93 01 02 A1 78 03 04 05 06 CA 3F 80 00 00 92 01 02",
+                 Fact(1, 2, 3, 4, 5, 6, 1.0f)},
+        FactCase{"NilIdIsANewId", "96 C0 03 04 05 06 CA 3F 80 00 00",
+                 [] {
+                     auto fact = Fact(0, 0, 3, 4, 5, 6, 1.0f);
+                     fact.SNativeID = G::SNativeID();
+                     return fact;
+                 }()},
+        FactCase{"Array16Header", "DC 00 06 92 01 02 03 04 05 06 CA 3F 80 00 00",
+                 Fact(1, 2, 3, 4, 5, 6, 1.0f)},
+        FactCase{"NegativeIntoUnsigned", "96 92 01 02 FF 04 05 06 CA 3F 80 00 00", std::nullopt},
+        FactCase{"BeyondSixteenBits", "96 92 01 02 CE 00 01 00 00 04 05 06 CA 3F 80 00 00",
+                 std::nullopt},
+        FactCase{"FloatCut", "96 92 01 02 03 04 05 06 CA 3F 80 00", std::nullopt},
+        FactCase{"ArrayLongerThanTheBytes", "96 92 01 02 03 04", std::nullopt},
+        FactCase{"TextForANumber", "96 92 01 02 A1 33 04 05 06 CA 3F 80 00 00", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Vectors in their written form and in the others: float 64, integers, short and long arrays.
+TEST(RecordInPlace, TargetsTakeEveryFloatForm) {
+    const auto target = Decode<G::TargetInfo>(
+        FromHex("95 01 CD 01 00 93 CA 3F 80 00 00 CA 40 00 00 00 CA 40 40 00 00 "
+                "94 CB 3F F0 00 00 00 00 00 00 02 CA 40 40 00 00 C0 CA 3F 00 00 00"));
+    EXPECT_EQ(target.CrowType, static_cast<E::CrowType>(1));
+    EXPECT_EQ(target.Id, 0x100);
+    EXPECT_EQ(target.MyPosition, (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(target.Position, (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(target.Range, 0.5f);
+    // A short target keeps the start value's range; a short vector reads 0 for the rest.
+    const auto shortTarget = Decode<G::TargetInfo>(FromHex("93 01 02 91 CA 3F 80 00 00"));
+    EXPECT_EQ(shortTarget.MyPosition, (engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(shortTarget.Range, std::numeric_limits<float>::max());
+    EXPECT_ANY_THROW(Decode<G::TargetInfo>(FromHex("93 01 02 C0")));
+}
+
+// The depth limit counts the records read in place as it counts the others.
+TEST(RecordInPlace, NestedRecordsCountTowardsTheDepthLimit) {
+    G::DropMobData mob;
+    mob.TargetID = G::TargetInfo(E::CrowType::CROWPC, 12);
+    const Bytes bytes = Encode(mob);
+    // The mob, its skill-fact list, a fact and the fact's id: four levels.
+    const auto limited = [](std::int32_t depth) {
+        return PlainOptions().WithSecurity(
+            MessagePack::MessagePackSecurity::TrustedData.WithMaximumObjectGraphDepth(depth));
+    };
+    EXPECT_ANY_THROW(Decode<G::DropMobData>(bytes, limited(3)));
+    const auto read = Decode<G::DropMobData>(bytes, limited(4));
+    EXPECT_EQ(Encode(read), bytes);
+}
+
+}  // namespace

@@ -38,16 +38,7 @@ const GM::SNativeID Wolf(20, 0);
 const GM::SNativeID Draught(3, 0);
 const engine::Vector3 WolfHome{-20, 0, 10};
 
-// Waits in real time, bounded, for what the server's threads do.
-bool Eventually(const std::function<bool()>& condition, double seconds = 10) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::yield();
-    }
-    return condition();
-}
+using fixtures::Eventually;
 
 // The world on its own, over the sample data: the grey wolf comes back at once, so a test sees
 // its whole life; monsters stand still and strike only where a test asks for it.
@@ -110,13 +101,7 @@ protected:
         // The connections end after the world: none closes while the world still writes to it.
         peers.push_back(std::make_unique<WirePlayer>(world->port()));
         Player player{account->characters.at(0)->Id, peers.back().get()};
-        Req::ValidationRequest validation;
-        validation.UserId = account->userId;
-        validation.Password = std::string(Password);
-        validation.CharId = player.characterId;
-        player->Send(validation);
-        EXPECT_TRUE(
-            Eventually([&] { return !player->Received<Res::ValidationResponse>().empty(); }));
+        EXPECT_NE(player->Validate(account->userId, Password, player.characterId), nullptr);
         player->Send(Req::RequiredReadyRequest{});
         EXPECT_TRUE(Eventually([&] { return !player->Received<Res::DropMobResponse>().empty(); }));
         return player;

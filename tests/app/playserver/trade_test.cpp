@@ -75,14 +75,9 @@ protected:
         account = accounts.AccountOfToken(accounts.Login(user, Password)->accessToken);
         Trader trader{std::make_unique<fixtures::WirePlayer>(world->port()),
                       account->characters.back()->Id};
-        Req::ValidationRequest validation;
-        validation.UserId = account->userId;
-        validation.Password = std::string(Password);
-        validation.CharId = trader.characterId;
-        trader->Send(validation);
-        EXPECT_TRUE(
-            Eventually([&] { return !trader->Received<Res::ValidationResponse>().empty(); }));
-        trader.clientId = trader->Received<Res::ValidationResponse>().at(0)->ClientId;
+        const auto* validated = trader->Validate(account->userId, Password, trader.characterId);
+        EXPECT_NE(validated, nullptr);
+        trader.clientId = validated ? validated->ClientId : 0;
         trader->Send(Req::RequiredReadyRequest{});
         EXPECT_TRUE(Eventually([&] {
             auto players = world->Players();

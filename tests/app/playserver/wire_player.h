@@ -15,6 +15,8 @@
 
 #include "net/frame_cutter.h"
 #include "net/union_message_codec.h"
+#include "protocol/messages/requests/world_requests.h"
+#include "protocol/messages/responses/world_responses.h"
 
 namespace fixtures {
 
@@ -23,6 +25,7 @@ namespace fixtures {
 class WirePlayer {
 public:
     using IMessageData = ZOR::Mobile::Server::Shared::Interface::IMessageData;
+    using ValidationResponse = ZOR::Mobile::Server::Shared::Models::Responses::ValidationResponse;
 
     explicit WirePlayer(std::uint16_t port) : socket_(context_) {
         socket_.connect({asio::ip::make_address_v4("127.0.0.1"), port});
@@ -56,6 +59,11 @@ public:
         }
     }
 
+    // Validates the connection as the character and waits for the server's answer; none when
+    // no answer came.
+    const ValidationResponse* Validate(const std::string& userId, const std::string& password,
+                                       const std::string& characterId);
+
     template <class M>
     std::vector<const M*> Received() {
         Poll();
@@ -77,14 +85,27 @@ private:
 };
 
 // Waits in real time, bounded, for what the server's threads do.
-inline bool Eventually(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+inline bool Eventually(const std::function<bool()>& condition, double seconds = 10) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
         if (condition())
             return true;
         std::this_thread::yield();
     }
     return condition();
+}
+
+inline const WirePlayer::ValidationResponse* WirePlayer::Validate(const std::string& userId,
+                                                                  const std::string& password,
+                                                                  const std::string& characterId) {
+    ZOR::Mobile::Server::Shared::Models::Requests::ValidationRequest validation;
+    validation.UserId = userId;
+    validation.Password = password;
+    validation.CharId = characterId;
+    Send(validation);
+    if (!Eventually([&] { return !Received<ValidationResponse>().empty(); }))
+        return nullptr;
+    return Received<ValidationResponse>().front();
 }
 
 }  // namespace fixtures

@@ -1,5 +1,7 @@
 #include "app/playserver/ground_items.h"
 
+#include "app/playserver/inventory.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -185,15 +187,7 @@ bool GroundItems::PickUpItem(PlaySession& session, const Drop& drop) {
         world_.Note("A drop of an unknown item was left on the ground.");
         return false;
     }
-    // The inventory as the item rules see it.
-    items::InventoryObject inventory;
-    const auto& entries = session.character->InventoryItemsData;
-    for (std::size_t k = 0; k < entries.size() && k < inventory.GetSlots().size(); ++k) {
-        if (entries[k] && entries[k]->Id.IsValidNativeID()) {
-            inventory.GetSlots()[k].item = items::InventorySlot::Item(entries[k]);
-            inventory.GetSlots()[k].amount = entries[k]->TurnNum;
-        }
-    }
+    const items::InventoryObject inventory = ContainerOf(Carried::Of(session).inventory);
     const auto slot = items::InventoryObjectExtension::InsertableSlot(
         inventory, definition->data, drop.item->TurnNum, definition->maxPile);
     if (!slot) {

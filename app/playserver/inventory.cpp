@@ -107,8 +107,7 @@ bool Piles(const ItemObject& definition) {
     return definition.ISPILE();
 }
 
-std::optional<std::size_t> InsertableSlot(const PlayItems& list, const ItemObject& item,
-                                          std::uint16_t count) {
+items::InventoryObject ContainerOf(const PlayItems& list) {
     items::InventoryObject container;
     container.Container.Slots.resize(list.size());
     for (std::size_t k = 0; k < list.size(); ++k) {
@@ -117,6 +116,12 @@ std::optional<std::size_t> InsertableSlot(const PlayItems& list, const ItemObjec
         container.Container.Slots[k].item = items::InventorySlot::Item(list[k]);
         container.Container.Slots[k].amount = list[k]->TurnNum;
     }
+    return container;
+}
+
+std::optional<std::size_t> InsertableSlot(const PlayItems& list, const ItemObject& item,
+                                          std::uint16_t count) {
+    const items::InventoryObject container = ContainerOf(list);
     // A non-piling item takes a slot of its own.
     const std::uint16_t maxPile = Piles(item) ? item.maxPile : 0;
     return items::InventoryObjectExtension::InsertableSlot(container, item.CreateItem(), count,

@@ -7,6 +7,7 @@
 
 #include "app/playserver/game_world.h"
 #include "app/playserver/world_feature.h"
+#include "items/containers/inventory_object.h"
 #include "models/definitions/item_object.h"
 #include "models/items/item_slot.h"
 #include "protocol/messages/requests/item_requests.h"
@@ -39,6 +40,8 @@ ZOR::Mobile::GameModels::Item::ItemSlot SlotRecord(std::uint8_t index, const Pla
 const ZOR::Mobile::GameEntitiesDTM::ItemObject* DefinitionOf(const GameWorld& world,
                                                              const PlayItem& item);
 bool Piles(const ZOR::Mobile::GameEntitiesDTM::ItemObject& definition);
+// The list as the client's item rules see it, a slot per entry.
+items::InventoryObject ContainerOf(const PlayItems& list);
 // The slot of `list` that takes `count` of the item, by the client's own placement rule.
 std::optional<std::size_t> InsertableSlot(const PlayItems& list,
                                           const ZOR::Mobile::GameEntitiesDTM::ItemObject& item,

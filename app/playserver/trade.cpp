@@ -1,5 +1,7 @@
 #include "app/playserver/trade.h"
 
+#include "app/playserver/inventory.h"
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -124,9 +126,7 @@ void SendReceipt(GameWorld& world, const PlaySession& to, const Receipt& receipt
         insert.ItemSlot = std::move(slot);
         world.Send(to, insert);
     }
-    Res::PlayerUpdateMoneyResponse gold;
-    gold.Money = money;
-    world.Send(to, gold);
+    SendMoney(world, to, money);
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ void BM_MsgpackCxxMessagesDecodePlain(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgpackCxxMessagesDecodePlain);
 
-// Encode per message class of the mix, body only (the class is known), on both sides.
+// Encode per message class of the mix, body only (the class is known), on both sides, each into
+// a buffer it reuses; and the game's codec appending to a vector.
 template <typename T>
 const T& FirstOfMix() {
     static const auto mix = Mix();
@@ -287,6 +288,11 @@ void OursEncodeMessage(benchmark::State& state) {
 }
 
 template <typename T>
+void OursEncodeAppendMessage(benchmark::State& state) {
+    bench::OursEncodeAppend(state, FirstOfMix<T>());
+}
+
+template <typename T>
 void CxxEncodeMessage(benchmark::State& state) {
     bench::CxxEncode(state, FirstOfMix<T>());
 }
@@ -294,6 +300,8 @@ void CxxEncodeMessage(benchmark::State& state) {
 template <typename T>
 int RegisterEncodes(const std::string& name) {
     benchmark::RegisterBenchmark(("Messages/Ours/Encode/" + name).c_str(), OursEncodeMessage<T>);
+    benchmark::RegisterBenchmark(("Messages/Ours/EncodeAppend/" + name).c_str(),
+                                 OursEncodeAppendMessage<T>);
     benchmark::RegisterBenchmark(("Messages/MsgpackCxx/Encode/" + name).c_str(),
                                  CxxEncodeMessage<T>);
     return 0;

@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "models/constants/game_define.h"
+#include "net/frame_writer.h"
 #include "net/network_worker.h"
 #include "net/player_handler_interface.h"
 #include "net/player_modal_interface.h"
@@ -246,17 +247,16 @@ std::vector<std::uint8_t> Client::SerializeData(const IMessageData& message) con
 void Client::SendMessage(const IMessageData& message) {
     if (Status == StatusEnum::Disconnected)
         return;
-    std::vector<std::uint8_t> payload = SerializeData(message);
-    if (payload.size() > MaxPayloadLength) {
+    if (!codec_)
+        throw std::logic_error("No message codec is set.");
+    FrameWriter writer;
+    const std::span<const std::uint8_t> frame = writer.Write(*codec_, message);
+    if (frame.empty()) {
         // Its length cannot be told in 16 bits; a truncated length would corrupt the stream.
         engine::Log::Error("SendMessage() - Message too long for one frame, not sent: " +
                            std::string(EventTypesEnumName(message.Type())));
         return;
     }
-    std::vector<std::uint8_t> frame(payload.size() + 2);
-    frame[0] = static_cast<std::uint8_t>(payload.size() & 0xFF);
-    frame[1] = static_cast<std::uint8_t>((payload.size() >> 8) & 0xFF);
-    std::copy(payload.begin(), payload.end(), frame.begin() + 2);
     sendBuffer_.SendChunks(frame);
 }
 

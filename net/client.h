@@ -12,6 +12,7 @@
 #include "engine/core/task.h"
 #include "net/byte_array_pool.h"
 #include "net/client_server_address.h"
+#include "net/frame_writer.h"
 #include "net/message_codec.h"
 #include "net/send_buffer.h"
 #include "net/server_connector.h"
@@ -34,7 +35,7 @@ public:
 
     static constexpr double ConnectTimeoutSeconds = 5.0;
     // Longest payload a 16-bit length can announce.
-    static constexpr std::size_t MaxPayloadLength = 0xFFFF;
+    static constexpr std::size_t MaxPayloadLength = FrameWriter::MaxPayloadLength;
 
     Client();
     ~Client() override;

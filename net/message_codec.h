@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,6 +20,15 @@ public:
 
     // The message as one union, compressed when long enough. Throws when it cannot be written.
     virtual std::vector<std::uint8_t> Serialize(const IMessageData& message) const = 0;
+    // The same payload written to the front of room (a send buffer); answers its length, or the
+    // length it needs when room is too short (room then holds nothing usable).
+    virtual std::size_t SerializeInto(const IMessageData& message,
+                                      std::span<std::uint8_t> room) const {
+        const std::vector<std::uint8_t> payload = Serialize(message);
+        if (payload.size() <= room.size())
+            std::copy(payload.begin(), payload.end(), room.begin());
+        return payload.size();
+    }
     // The message of one payload; nullptr for nil or a key without a message. Throws for bytes
     // that do not decode.
     virtual std::shared_ptr<IMessageData> Deserialize(

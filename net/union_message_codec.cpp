@@ -18,6 +18,11 @@ std::vector<std::uint8_t> UnionMessageCodec::Serialize(const IMessageData& messa
     return MessagePackSerializer::Serialize<IMessageData>(&message);
 }
 
+std::size_t UnionMessageCodec::SerializeInto(const IMessageData& message,
+                                             std::span<std::uint8_t> room) const {
+    return MessagePackSerializer::Serialize<IMessageData>(room, &message);
+}
+
 std::shared_ptr<MessageCodec::IMessageData> UnionMessageCodec::Deserialize(
     std::span<const std::uint8_t> payload) const {
     const auto& options = MessagePackSerializer::DefaultOptions();

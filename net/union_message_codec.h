@@ -11,6 +11,8 @@ public:
     UnionMessageCodec();
 
     std::vector<std::uint8_t> Serialize(const IMessageData& message) const override;
+    std::size_t SerializeInto(const IMessageData& message,
+                              std::span<std::uint8_t> room) const override;
     std::shared_ptr<IMessageData> Deserialize(std::span<const std::uint8_t> payload) const override;
 };
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "net/frame_writer.h"
 #include "protocol/messages/requests/chat_requests.h"
 #include "protocol/messages/requests/game_master_requests.h"
 #include "protocol/messages/requests/world_requests.h"
@@ -443,16 +444,13 @@ void GameWorld::WalkMonsters() {
 }
 
 void GameWorld::Send(const Session& to, const IMessageData& message) {
-    std::vector<std::uint8_t> payload = codec_.Serialize(message);
-    if (payload.size() > 0xFFFF) {
+    net::FrameWriter writer;
+    const std::span<const std::uint8_t> frame = writer.Write(codec_, message);
+    if (frame.empty()) {
         log_("An answer too long for one frame was not sent.");
         return;
     }
-    std::vector<std::uint8_t> frame(payload.size() + 2);
-    frame[0] = static_cast<std::uint8_t>(payload.size() & 0xFF);
-    frame[1] = static_cast<std::uint8_t>(payload.size() >> 8);
-    std::copy(payload.begin(), payload.end(), frame.begin() + 2);
-    server_->Send(to.connection, frame);
+    server_->Send(to.connection, std::vector<std::uint8_t>(frame.begin(), frame.end()));
 }
 
 void GameWorld::SendToMap(std::uint16_t map, const IMessageData& message, const Session* except) {

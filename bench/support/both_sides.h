@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "bench/support/cxx_records.h"
@@ -41,6 +42,12 @@ template <typename T>
     MessagePack::MessagePackSerializer::Serialize<T>(out, value, &PlainOptions());
 }
 
+// Into a buffer the caller owns and reuses, as msgpack-cxx writes into its reused sbuffer.
+template <typename T>
+[[gnu::noinline]] std::size_t OursWriteInto(std::span<std::uint8_t> room, const T& value) {
+    return MessagePack::MessagePackSerializer::Serialize<T>(room, value, &PlainOptions());
+}
+
 template <typename T>
 [[gnu::noinline]] void CxxWrite(ExactBuffer& out, const T& value) {
     out.clear();
@@ -49,6 +56,21 @@ template <typename T>
 
 template <typename T>
 void OursEncode(benchmark::State& state, const T& value) {
+    Bytes room(4096);
+    const std::size_t length = OursWriteInto<T>(room, value);
+    if (length > room.size() ||
+        !SameBytes(state, Bytes(room.begin(), room.begin() + static_cast<long>(length)),
+                   CxxBytes(value)))
+        return;
+    Measure(state, [&] {
+        benchmark::DoNotOptimize(OursWriteInto<T>(room, value));
+        benchmark::DoNotOptimize(room.data());
+    });
+}
+
+// Appending to a byte vector, the form that grows its output.
+template <typename T>
+void OursEncodeAppend(benchmark::State& state, const T& value) {
     if (!SameBytes(state, OursBytes(value), CxxBytes(value)))
         return;
     Bytes out;

@@ -30,3 +30,11 @@ using RecordArray = std::optional<std::vector<std::optional<T>>>;
 // includer.
 
 }  // namespace ZOR::Mobile::Server::Shared::Models
+
+// A message's Type is its class's constant.
+template <ZOR::Mobile::Server::Shared::Enums::EventTypesEnum T>
+struct MessagePack::FixedGetter<ZOR::Mobile::Server::Shared::Enums::EventTypesEnum (
+    ZOR::Mobile::Server::Shared::Models::TypedMessage<T>::*)() const> {
+    static constexpr bool Known = true;
+    static constexpr auto Value = T;
+};

@@ -13,6 +13,13 @@ namespace MessagePack {
 // Reference records may be absent (nil); value records always exist and refuse nil.
 enum class ObjectKind : std::uint8_t { Reference, Value };
 
+// A const getter whose value is fixed by the record's class (a message's Type) can say so by a
+// specialisation with Known and Value: it is then written as that constant, without a call.
+template <typename Pointer>
+struct FixedGetter {
+    static constexpr bool Known = false;
+};
+
 // One travelling member at its wire position: a data member, or a const getter whose value is
 // written and which is read and dropped (a message's Type).
 template <std::uint32_t Position, typename Pointer>
@@ -27,7 +34,9 @@ struct KeyEntry {
     template <typename T>
     [[gnu::always_inline]] void Write(MessagePackWriter& writer, const T& record,
                                       const MessagePackSerializerOptions& options) const {
-        if constexpr (std::is_member_function_pointer_v<Pointer>) {
+        if constexpr (FixedGetter<Pointer>::Known) {
+            WriteValue(writer, FixedGetter<Pointer>::Value, options);
+        } else if constexpr (std::is_member_function_pointer_v<Pointer>) {
             WriteValue(writer, std::invoke(pointer, record), options);
         } else {
             WriteValue(writer, record.*pointer, options);
@@ -37,7 +46,9 @@ struct KeyEntry {
     // Into room for the member's longest form.
     template <typename T>
     [[gnu::always_inline]] std::uint8_t* Put(std::uint8_t* p, const T& record) const {
-        if constexpr (std::is_member_function_pointer_v<Pointer>) {
+        if constexpr (FixedGetter<Pointer>::Known) {
+            return ValueCodec<Member<T>>::Put(p, FixedGetter<Pointer>::Value);
+        } else if constexpr (std::is_member_function_pointer_v<Pointer>) {
             return ValueCodec<Member<T>>::Put(p, std::invoke(pointer, record));
         } else {
             return ValueCodec<Member<T>>::Put(p, record.*pointer);

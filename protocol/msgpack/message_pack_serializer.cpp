@@ -33,15 +33,27 @@ void MessagePackSerializer::SetDefaultOptions(const MessagePackSerializerOptions
 }
 
 void MessagePackSerializer::Finish(std::vector<std::uint8_t>& output,
-                                   const std::vector<std::uint8_t>& plain,
+                                   std::span<const std::uint8_t> plain,
                                    const MessagePackSerializerOptions& options) {
-    if (plain.size() < static_cast<std::size_t>(std::max(options.CompressionMinLength(), 0))) {
+    if (StaysPlain(plain.size(), options)) {
         output.insert(output.end(), plain.begin(), plain.end());
     } else if (options.Compression() == MessagePackCompression::Lz4Block) {
         Lz4Envelope::WriteBlock(output, plain);
     } else {
         Lz4Envelope::WriteBlockArray(output, plain);
     }
+}
+
+std::size_t MessagePackSerializer::Compress(std::span<std::uint8_t> room,
+                                            std::span<const std::uint8_t> plain,
+                                            const MessagePackSerializerOptions& options) {
+    auto scratch = options.Pool().Rent();
+    Finish(scratch.Value(), plain, options);
+    const std::vector<std::uint8_t>& packed = scratch.Value();
+    if (packed.size() <= room.size()) {
+        std::memcpy(room.data(), packed.data(), packed.size());
+    }
+    return packed.size();
 }
 
 }  // namespace MessagePack

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <span>
 #include <type_traits>
@@ -48,6 +50,53 @@ public:
                 writer.Flush();
             }
             Finish(output, scratch.Value(), o);
+        } catch (...) {
+            std::throw_with_nested(MessagePackSerializationException("Failed to serialize " +
+                                                                     FullName<T>() + " value."));
+        }
+    }
+
+    // Writes the value's bytes, as the form above would append them, to the front of room (a
+    // send buffer) and answers their count; the rest of room may have served as scratch space.
+    // When they need more room than there is, answers the count they need, and room holds
+    // nothing usable. Nothing past room is touched.
+    template <typename T>
+    static std::size_t Serialize(std::span<std::uint8_t> room, typename FormatterValue<T>::In value,
+                                 const MessagePackSerializerOptions* options = nullptr) {
+        const MessagePackSerializerOptions& o = options != nullptr ? *options : DefaultOptions();
+        try {
+            const auto& formatter = GetFormatterWithVerify<T>(o.Resolver());
+            const bool compressible =
+                o.Compression() != MessagePackCompression::None && !std::is_arithmetic_v<T>;
+            if constexpr (DescribedObject<T>) {
+                // A record with a longest form that fits and stays plain is put at once.
+                constexpr std::size_t longest = Formatters::RecordFormatter<T>::MaxSize;
+                if constexpr (longest != 0) {
+                    if (room.size() >= longest && (!compressible || StaysPlain(longest, o)) &&
+                        typeid(formatter) == typeid(Formatters::RecordFormatter<T>)) {
+                        return static_cast<std::size_t>(
+                            Formatters::RecordFormatter<T>::Put(room.data(), value) - room.data());
+                    }
+                }
+            }
+            std::vector<std::uint8_t> spill;
+            std::size_t length = 0;
+            {
+                MessagePackWriter writer(room, spill);
+                writer.OldSpec = o.OldSpec();
+                WriteWith<T>(formatter, writer, value, o);
+                writer.Flush();
+                length = writer.Position();
+            }
+            if (!compressible || StaysPlain(length, o)) {
+                // Room that is outgrown for a moment (a writer asking for a value's longest
+                // form) may still hold the value.
+                if (!spill.empty() && length <= room.size()) {
+                    std::memcpy(room.data(), spill.data(), length);
+                }
+                return length;
+            }
+            return Compress(room, spill.empty() ? room.first(length) : std::span(spill), o);
         } catch (...) {
             std::throw_with_nested(MessagePackSerializationException("Failed to serialize " +
                                                                      FullName<T>() + " value."));
@@ -115,9 +164,17 @@ private:
         formatter.Serialize(writer, value, options);
     }
 
+    // Payloads shorter than the options' threshold travel without an envelope.
+    static bool StaysPlain(std::size_t length, const MessagePackSerializerOptions& options) {
+        return length < static_cast<std::size_t>(std::max(options.CompressionMinLength(), 0));
+    }
     // Plain below the options' threshold, otherwise the options' envelope.
-    static void Finish(std::vector<std::uint8_t>& output, const std::vector<std::uint8_t>& plain,
+    static void Finish(std::vector<std::uint8_t>& output, std::span<const std::uint8_t> plain,
                        const MessagePackSerializerOptions& options);
+    // The options' envelope of plain (which may lie in room) to the front of room, when it
+    // fits; answers its length.
+    static std::size_t Compress(std::span<std::uint8_t> room, std::span<const std::uint8_t> plain,
+                                const MessagePackSerializerOptions& options);
 };
 
 }  // namespace MessagePack

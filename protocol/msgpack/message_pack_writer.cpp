@@ -25,6 +25,13 @@ void MessagePackWriter::Grow(std::size_t count) {
         std::memcpy(output_->data() + base_, scratch_, position_);
         position_ += base_;
         base_ = 0;
+    } else if (data_ == room_) {
+        // The caller's room is outgrown: everything moves into the spill vector.
+        output_->resize(std::max({position_ + count, size_ * 2, 2 * ScratchSize}));
+        if (position_ != 0) {
+            std::memcpy(output_->data(), room_, position_);
+        }
+        room_ = nullptr;
     } else {
         // Doubling what was written keeps the zero-filling of vector::resize small.
         output_->resize(std::max({position_ + count, size_ * 2, 2 * ScratchSize}));

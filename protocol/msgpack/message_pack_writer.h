@@ -17,6 +17,9 @@ namespace MessagePack {
 // bytes go to scratch space of the writer's own and are appended to the vector at once by
 // Flush() (and by the destructor); a value that does not fit moves the writing into the vector,
 // which is grown ahead and cut back to the written length by Flush().
+//
+// Or writes into room the caller owns (a send buffer): nothing is copied while the bytes fit,
+// and a value that does not fit moves all the writing into the spill vector, as above.
 class MessagePackWriter {
 public:
     static constexpr std::size_t ScratchSize = 128;
@@ -27,6 +30,14 @@ public:
           data_(scratch_),
           size_(ScratchSize),
           position_(0) {}
+    // spill is empty; it holds every byte written once the room is outgrown, none before.
+    MessagePackWriter(std::span<std::uint8_t> room, std::vector<std::uint8_t>& spill)
+        : output_(&spill),
+          base_(0),
+          data_(room.data()),
+          size_(room.size()),
+          position_(0),
+          room_(room.data()) {}
     MessagePackWriter(const MessagePackWriter&) = delete;
     MessagePackWriter& operator=(const MessagePackWriter&) = delete;
     ~MessagePackWriter() { Flush(); }
@@ -42,7 +53,9 @@ public:
             }
             return;
         }
-        CutOutput();
+        if (data_ != room_) {
+            CutOutput();
+        }
     }
     // Bytes written so far, counted from the start of the output vector.
     std::size_t Position() const { return base_ + position_; }
@@ -259,6 +272,8 @@ private:
     std::uint8_t* data_;
     std::size_t size_;
     std::size_t position_;
+    // The caller's room, when writing into it.
+    std::uint8_t* room_ = nullptr;
     std::uint8_t scratch_[ScratchSize];
 };
 

@@ -35,8 +35,9 @@ TEST_F(ClientSendTest, NothingLeavesBeforeTheEndOfTheStep) {
 TEST_F(ClientSendTest, FramesOfEveryLengthArriveWhole) {
     ASSERT_TRUE(Connected());
     Bytes expected;
-    for (std::size_t length : {std::size_t{1}, std::size_t{2046}, std::size_t{2047},
-                               std::size_t{3000}, std::size_t{65535}}) {
+    for (std::size_t length :
+         {std::size_t{1}, std::size_t{1022}, std::size_t{1023}, std::size_t{2046},
+          std::size_t{2047}, std::size_t{3000}, std::size_t{65535}}) {
         Bytes payload = PayloadOf(EventTypesEnum::GeneralChatRequest, length);
         client->SendMessage(RawMessage(EventTypesEnum::GeneralChatRequest, payload));
         Bytes frame = Frame(payload);

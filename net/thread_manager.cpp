@@ -28,19 +28,12 @@ std::vector<ThreadManager::Batch>& ThreadManager::executeCopiedOnMainThread() {
     return copied;
 }
 
-namespace {
-
-// The calls of a batch this thread fills next, fetched ahead.
-constexpr std::size_t kFetchedCalls = 128;
-
-}  // namespace
-
-void ThreadManager::FetchForWriting(const std::vector<Call>& calls) {
+void ThreadManager::FetchForWriting(const std::vector<Call>& calls, std::size_t count) {
     // A batch that comes back was last written on the main thread (its calls were taken over
-    // there): its storage starts moving to this thread's cache now, while the next read waits,
-    // not one line at a time as the next calls are queued.
+    // there): as much of its storage as the last batch filled starts moving to this thread's
+    // cache now, while the next read waits, not one line at a time as the next calls are queued.
     const auto* storage = reinterpret_cast<const char*>(calls.data());
-    const std::size_t bytes = std::min(calls.capacity(), kFetchedCalls) * sizeof(Call);
+    const std::size_t bytes = std::min(calls.capacity(), count) * sizeof(Call);
     for (std::size_t at = 0; at < bytes; at += 64)
         __builtin_prefetch(storage + at, 1);
 }
@@ -74,25 +67,26 @@ void ThreadManager::ExecuteOnMainThread(Action action) {
 void ThreadManager::ExecuteOnMainThread(std::vector<Call>& calls) {
     if (calls.empty())
         return;
-    std::size_t size = 0;
+    const std::size_t size = calls.size();
+    bool reused = false;
     {
         std::lock_guard guard(QueueLock());
-        auto& queue = executeOnMainThread();
-        queue.push_back(std::move(calls));
+        executeOnMainThread().push_back(std::move(calls));
         calls.clear();
         auto& spare = spareBatches();
         if (!spare.empty()) {
             calls.swap(spare.back());
             spare.pop_back();
-            actionToExecuteOnMainThread.store(true, std::memory_order_release);
-            FetchForWriting(calls);
-            return;
+            reused = true;
         }
         actionToExecuteOnMainThread.store(true, std::memory_order_release);
-        size = queue.back().size();
     }
-    // No batch has come back yet: room for one as long as this one, in a single allocation.
-    calls.reserve(size);
+    if (reused) {
+        FetchForWriting(calls, size);
+    } else {
+        // No batch has come back yet: room for one as long as this one, in a single allocation.
+        calls.reserve(size);
+    }
 }
 
 void ThreadManager::UpdateMain() {

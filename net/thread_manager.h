@@ -42,7 +42,7 @@ public:
 
 private:
     static void RunAction(std::shared_ptr<void>& action);
-    static void FetchForWriting(const std::vector<Call>& calls);
+    static void FetchForWriting(const std::vector<Call>& calls, std::size_t count);
 
     using Batch = std::vector<Call>;
 

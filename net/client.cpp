@@ -8,8 +8,6 @@
 #include <system_error>
 #include <utility>
 
-#include <asio/post.hpp>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -65,8 +63,7 @@ std::string WithCauses(const std::exception& error) {
 }  // namespace
 
 Client::Client()
-    : readReceiveBufferByteArrayPool(GameDefine::MaxReceiveBufferSize),
-      sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
+    : sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
       codec_(std::make_shared<UnionMessageCodec>()),
       maxUnsentBytes_(TcpConnection::DefaultMaxUnsentBytes) {}
 
@@ -96,13 +93,6 @@ void Client::OnApplicationQuit() {
 
 void Client::OnDisable() {
     Disconnect();
-    // The pool belongs to the worker thread; clear it there, behind the reads still ending.
-    if (worker_) {
-        asio::post(*worker_->context(),
-                   [pool = &readReceiveBufferByteArrayPool] { pool->Clear(); });
-    } else {
-        readReceiveBufferByteArrayPool.Clear();
-    }
 }
 
 void Client::OnDestroy() {
@@ -188,7 +178,6 @@ void Client::ConfigureTcpClient() {
 }
 
 void Client::StartNetworkThreads() {
-    auto pool = &readReceiveBufferByteArrayPool;
     auto codec = codec_;
     std::weak_ptr<TcpConnection> weakConnection = TcpClient;
     engine::Ref<Client> owner(this);
@@ -199,21 +188,19 @@ void Client::StartNetworkThreads() {
     auto received = std::make_shared<std::vector<ThreadManager::Call>>();
 
     TcpConnection::Events events;
-    events.onPayload = [pool, codec, decodeFailures,
-                        received](std::span<const std::uint8_t> payload) {
-        auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
-        std::copy(payload.begin(), payload.end(), array->begin());
+    // Decoded where the cutter holds the payload: the message keeps nothing of its bytes, so a
+    // copy of them would only cost time between two reads.
+    events.onPayload = [codec, decodeFailures, received](std::span<const std::uint8_t> payload) {
         try {
             if (!codec)
                 throw std::logic_error("No message codec is set.");
-            if (std::shared_ptr<IMessageData> message = codec->Deserialize(*array))
+            if (std::shared_ptr<IMessageData> message = codec->Deserialize(payload))
                 received->push_back({&DeliverReceived, std::move(message)});
         } catch (const std::exception& e) {
             decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
                                               "bytes! Cannot deserialize the message. Error: ") +
                                   WithCauses(e));
         }
-        pool->ReturnArray(std::move(array));
     };
     events.onReadDone = [received] { ThreadManager::ExecuteOnMainThread(*received); };
     events.onLost = [owner, weakConnection] {

@@ -28,7 +28,8 @@ public:
     // Any thread. A missing action is logged and not queued.
     static void ExecuteOnMainThread(Action action);
     // Any thread. Queues every call of the batch in its order, taking the lock once, and leaves
-    // the batch empty, with storage for the next one (its own or the drained queue's).
+    // the batch empty, with storage for the next one (a batch the main thread has run). The batch
+    // joins the queue as it is: no call is moved, however long the queue already is.
     static void ExecuteOnMainThread(std::vector<Call>& calls);
     // Main thread only. Runs everything queued so far; actions queued meanwhile wait for the
     // next run. A failing action is logged and the rest of the run still goes on. A call from
@@ -41,11 +42,17 @@ public:
 
 private:
     static void RunAction(std::shared_ptr<void>& action);
+    static void FetchForWriting(const std::vector<Call>& calls, std::size_t count);
+
+    using Batch = std::vector<Call>;
 
     static std::mutex& QueueLock();
-    // Calls without a function are skipped when run.
-    static std::vector<Call>& executeOnMainThread();
-    static std::vector<Call>& executeCopiedOnMainThread();
+    // Under the lock: the batches queued, in order. Calls without a function are skipped when run.
+    static std::vector<Batch>& executeOnMainThread();
+    // Under the lock: batches run and emptied, with their storage, for the next ones queued.
+    static std::vector<Batch>& spareBatches();
+    // Main thread only: the batches of the run under way.
+    static std::vector<Batch>& executeCopiedOnMainThread();
     static inline std::atomic<bool> actionToExecuteOnMainThread{false};
     // Main thread only: a run is under way.
     static inline bool running_ = false;

@@ -5,6 +5,7 @@
 #include "protocol/messages/messages.h"
 #include "protocol/msgpack/block_pool.h"
 #include "protocol/msgpack/invalid_operation_exception.h"
+#include "protocol/msgpack/message_pack_code.h"
 #include "protocol/msgpack/message_pack_security.h"
 #include "protocol/msgpack/message_pack_serializer_options.h"
 #include "protocol/msgpack/record_formatter.h"
@@ -107,14 +108,29 @@ const Jump* JumpOfKey(std::int32_t key) {
 template <typename Pointer, typename ReadBody>
 Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
                   ReadBody readBody) {
-    if (reader.TryReadNil()) {
-        return nullptr;
-    }
-    if (reader.ReadArrayHeader() != 2) {
-        throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
+    // The array and the five-byte key as the writer puts them are taken at once; any other form
+    // goes through the reader's checked reads.
+    const std::uint8_t* p = reader.Here();
+    const bool writerForm = reader.Limit() - p >= 6 && p[0] == (MessagePackCode::MinFixArray | 2) &&
+                            p[1] == MessagePackCode::Int32;
+    if (!writerForm) {
+        if (reader.TryReadNil()) {
+            return nullptr;
+        }
+        if (reader.ReadArrayHeader() != 2) {
+            throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
+        }
+    } else {
+        reader.Seek(p + 1);
     }
     DepthScope depth(reader, options);
-    const auto key = reader.ReadInteger<std::int32_t>();
+    std::int32_t key = 0;
+    if (writerForm) {
+        key = static_cast<std::int32_t>(MessagePackReader::Big32(p + 2));
+        reader.Seek(p + 6);
+    } else {
+        key = reader.ReadInteger<std::int32_t>();
+    }
     const Jump* jump = JumpOfKey(key);
     if (jump == nullptr) {
         reader.Skip();

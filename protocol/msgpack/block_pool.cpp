@@ -19,10 +19,13 @@ namespace MessagePack {
 
 namespace {
 
-// A free block. The blocks of a stack are linked through `next`; the first block of a stack in
-// the depot also links the depot's next stack and knows how many blocks its stack holds.
+// A free block. The blocks of a stack are linked through `next`, and each names the block three
+// below it, so that a pop can start fetching a block a few pops before it is handed out (a chain
+// of `next` alone would fetch one block ahead only). The first block of a stack in the depot
+// also links the depot's next stack and knows how many blocks its stack holds.
 struct Block {
     Block* next;
+    Block* ahead;
     Block* nextStack;
     std::size_t count;
 };
@@ -60,9 +63,21 @@ struct Stack {
 void Push(Stack& stack, void* storage, std::size_t sizeClass) {
     auto* block = static_cast<Block*>(storage);
     block->next = stack.top;
+    // The blocks below were pushed just before, most likely by this thread: cheap to follow.
+    Block* below = stack.top != nullptr ? stack.top->next : nullptr;
+    block->ahead = below != nullptr ? below->next : nullptr;
     stack.top = block;
     ++stack.count;
     Seal(block, SizeOf(sizeClass));
+}
+
+// Starts fetching a free block for writing; nothing for none.
+void Fetch(const Block* block, std::size_t sizeClass) {
+    if (block != nullptr) {
+        __builtin_prefetch(block, 1);
+        if (SizeOf(sizeClass) > 64)
+            __builtin_prefetch(reinterpret_cast<const char*>(block) + 64, 1);
+    }
 }
 
 void* Pop(Stack& stack, std::size_t sizeClass) {
@@ -70,13 +85,10 @@ void* Pop(Stack& stack, std::size_t sizeClass) {
     Open(block, SizeOf(sizeClass));
     stack.top = block->next;
     --stack.count;
-    // The next block was most likely released on another core: start fetching it now, while
-    // this one is being filled.
-    if (stack.top != nullptr) {
-        __builtin_prefetch(stack.top, 1);
-        if (SizeOf(sizeClass) > 64)
-            __builtin_prefetch(reinterpret_cast<const char*>(stack.top) + 64, 1);
-    }
+    // The blocks to come were most likely released on another core: start fetching them now,
+    // the next one and the one three pops away, while this one is being filled.
+    Fetch(stack.top, sizeClass);
+    Fetch(block->ahead, sizeClass);
     return block;
 }
 

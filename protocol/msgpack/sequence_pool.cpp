@@ -7,7 +7,22 @@ SequencePool& SequencePool::Shared() {
     return pool;
 }
 
+namespace {
+
+// The buffer this thread gave back last, and the pool it belongs to.
+struct ThreadSlot {
+    const SequencePool* pool = nullptr;
+    std::unique_ptr<std::vector<std::uint8_t>> buffer;
+};
+
+thread_local ThreadSlot tSlot;
+
+}  // namespace
+
 SequencePool::Rental SequencePool::Rent() {
+    if (tSlot.pool == this && tSlot.buffer) {
+        return Rental(*this, std::move(tSlot.buffer));
+    }
     {
         std::lock_guard guard(lock_);
         if (!free_.empty()) {
@@ -23,6 +38,11 @@ SequencePool::Rental SequencePool::Rent() {
 
 void SequencePool::Return(std::unique_ptr<std::vector<std::uint8_t>> buffer) {
     buffer->clear();
+    if (!tSlot.buffer) {
+        tSlot.pool = this;
+        tSlot.buffer = std::move(buffer);
+        return;
+    }
     std::lock_guard guard(lock_);
     if (free_.size() < maximumRetained_) {
         free_.push_back(std::move(buffer));

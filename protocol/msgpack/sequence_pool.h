@@ -8,7 +8,9 @@
 
 namespace MessagePack {
 
-// Reusable scratch buffers for compressing and decompressing, shared by all threads.
+// Reusable scratch buffers for compressing and decompressing, shared by all threads. Besides the
+// shared ones, each thread keeps the last buffer it gave back for its own next rental: a thread
+// that decompresses payload after payload takes no lock for it.
 class SequencePool {
 public:
     static constexpr std::size_t MinimumSpanLength = 32768;

@@ -126,6 +126,37 @@ TEST_F(ThreadManagerTest, BatchesOfOneWorkerRunInOrderWithTheBatchReused) {
     EXPECT_EQ(CallsRan().size(), 12u);
 }
 
+// Batches queued between runs, behind and ahead of single actions, run in queue order run after
+// run; from the second run on, a worker's batch comes back with the storage of one already run
+// (the first run's batches are the longer ones), so that reading on needs no allocation.
+TEST_F(ThreadManagerTest, BatchesAndActionsKeepTheirOrderAcrossRunsAndBatchesComeBackWithRoom) {
+    CallsRan().clear();
+    std::vector<int> expected;
+    int next = 0;
+    std::vector<ThreadManager::Call> batch;
+    for (int run = 0; run < 4; ++run) {
+        std::thread worker([&] {
+            for (int read = 0; read < 3; ++read) {
+                for (int i = 0; i < (run == 0 ? 8 : 5); ++i) {
+                    batch.push_back({&RecordCall, std::make_shared<int>(next)});
+                    expected.push_back(next++);
+                }
+                ThreadManager::ExecuteOnMainThread(batch);
+                EXPECT_TRUE(batch.empty());
+                if (run > 0) {
+                    EXPECT_GE(batch.capacity(), 8u) << "run " << run << ", read " << read;
+                }
+                const int action = next++;
+                expected.push_back(action);
+                ThreadManager::ExecuteOnMainThread([action] { CallsRan().push_back(action); });
+            }
+        });
+        worker.join();
+        ThreadManager::UpdateMain();
+        EXPECT_EQ(CallsRan(), expected) << "run " << run;
+    }
+}
+
 std::shared_ptr<void>& TakenOver() {
     static std::shared_ptr<void> taken;
     return taken;

@@ -75,6 +75,48 @@ TEST_F(WireTest, ReceivedMessagesKeepTheirContents) {
     EXPECT_EQ(gotDamage->NewHP, 1000);
 }
 
+// The worker decodes each payload where the receive buffer holds it, and the buffer's bytes move
+// on with every read: a stream cut at every place comes out whole, the compressed message and the
+// strings included, whatever the reads after it brought.
+TEST_F(WireTest, MessagesCutAtEveryPlaceOfTheStreamKeepTheirContents) {
+    Responses::GeneralChatResponse chat;  // long enough to travel compressed
+    chat.Message = std::string(90, 'q') + " ready?";
+    chat.SenderName = "A name longer than a short string";
+    chat.ClientId = 9;
+    Responses::GoToPositionResponse move;
+    move.ClientId = 12;
+    move.TargetPosition = {101.5f, 0.0f, -44.25f};
+    move.CurrentPosition = {99.0f, 0.0f, -40.0f};
+    move.ActState = 3;
+    Bytes stream = Encoded(move);
+    for (const Bytes& frame : {Encoded(chat), Encoded(move)})
+        stream.insert(stream.end(), frame.begin(), frame.end());
+
+    std::size_t expected = 0;
+    for (std::size_t cut = 1; cut < stream.size(); ++cut) {
+        ASSERT_TRUE(server.Send(0, stream, {cut})) << "cut at " << cut;
+        expected += 3;
+        ASSERT_TRUE(StepUntil([&] { return handler->received.size() >= expected; }))
+            << "cut at " << cut;
+        for (std::size_t i = expected - 3; i < expected; i += 2) {
+            auto* gotMove =
+                dynamic_cast<Responses::GoToPositionResponse*>(handler->received[i].get());
+            ASSERT_NE(gotMove, nullptr) << "cut at " << cut;
+            EXPECT_EQ(gotMove->ClientId, 12) << "cut at " << cut;
+            EXPECT_EQ(gotMove->TargetPosition.x, 101.5f) << "cut at " << cut;
+            EXPECT_EQ(gotMove->CurrentPosition.z, -40.0f) << "cut at " << cut;
+            EXPECT_EQ(gotMove->ActState, 3) << "cut at " << cut;
+        }
+        auto* gotChat =
+            dynamic_cast<Responses::GeneralChatResponse*>(handler->received[expected - 2].get());
+        ASSERT_NE(gotChat, nullptr) << "cut at " << cut;
+        EXPECT_EQ(gotChat->Message, chat.Message) << "cut at " << cut;
+        EXPECT_EQ(gotChat->SenderName, chat.SenderName) << "cut at " << cut;
+        EXPECT_EQ(gotChat->ClientId, 9) << "cut at " << cut;
+    }
+    EXPECT_EQ(log.Count(kDecodeFailure), 0u);
+}
+
 TEST_F(WireTest, PayloadsThatGiveNothingOrFailAreSkipped) {
     Responses::ActionResponse after;
     after.ClientId = 9;

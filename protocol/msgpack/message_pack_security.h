@@ -29,13 +29,15 @@ public:
     void DepthStep(MessagePackReader& reader) const { DepthStep(reader.Depth); }
     void DepthStep(std::int32_t& depth) const {
         if (depth >= MaximumObjectGraphDepth) [[unlikely]] {
-            ThrowTooDeep();
+            ThrowTooDeep(MaximumObjectGraphDepth);
         }
         ++depth;
     }
 
 private:
-    [[noreturn]] void ThrowTooDeep() const;
+    // Static, with the limit by value: a reader that keeps its state in registers (a copy of
+    // these limits among it) would otherwise hand out that state's address here.
+    [[noreturn]] static void ThrowTooDeep(std::int32_t maximumObjectGraphDepth);
 };
 
 inline constexpr MessagePackSecurity MessagePackSecurity::TrustedData{};

@@ -110,8 +110,11 @@ public:
             p += 2;
             return true;
         }
-        if constexpr (std::numeric_limits<T>::max() >= 0xffff) {
-            if (code == MessagePackCode::UInt16 && left >= 3) {
+        // A positive 16-bit signed value is written in the unsigned form too.
+        if constexpr (std::numeric_limits<T>::max() >= 0x7fff) {
+            if (code == MessagePackCode::UInt16 && left >= 3 &&
+                static_cast<std::uint32_t>((p[1] << 8) | p[2]) <=
+                    static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
                 value = static_cast<T>((p[1] << 8) | p[2]);
                 p += 3;
                 return true;

@@ -6,10 +6,10 @@
 
 namespace MessagePack {
 
-void MessagePackSecurity::ThrowTooDeep() const {
+void MessagePackSecurity::ThrowTooDeep(std::int32_t maximumObjectGraphDepth) {
     throw MessagePackSerializationException(
         "This msgpack sequence has an object graph that exceeds the maximum depth allowed of " +
-        std::to_string(MaximumObjectGraphDepth) + ".");
+        std::to_string(maximumObjectGraphDepth) + ".");
 }
 
 }  // namespace MessagePack

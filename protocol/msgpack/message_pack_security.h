@@ -25,17 +25,20 @@ public:
         return MessagePackSecurity(depth);
     }
 
-    // Raises the reader's depth by one, refusing to go beyond the limit.
+    // Raises the reader's depth by one, refusing to go beyond the limit. Always inline: a reader
+    // that keeps its depth in a register would otherwise have to keep it in memory.
     void DepthStep(MessagePackReader& reader) const { DepthStep(reader.Depth); }
-    void DepthStep(std::int32_t& depth) const {
+    [[gnu::always_inline]] void DepthStep(std::int32_t& depth) const {
         if (depth >= MaximumObjectGraphDepth) [[unlikely]] {
-            ThrowTooDeep();
+            ThrowTooDeep(MaximumObjectGraphDepth);
         }
         ++depth;
     }
 
 private:
-    [[noreturn]] void ThrowTooDeep() const;
+    // Static, with the limit by value: a reader that keeps its state in registers (a copy of
+    // these limits among it) would otherwise hand out that state's address here.
+    [[noreturn]] static void ThrowTooDeep(std::int32_t maximumObjectGraphDepth);
 };
 
 inline constexpr MessagePackSecurity MessagePackSecurity::TrustedData{};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <new>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -63,7 +65,15 @@ public:
     [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
                                               const MessagePackSerializerOptions& options) {
         if constexpr (ReadInline) {
-            value = TakeNew(cursor, options);
+            // In place: a value built aside and copied over would be stored member by member and
+            // loaded back whole, which the processor cannot forward from its stores. Such records
+            // are trivially copyable, so a new one is simply made over the old.
+            if (TakeAbsent(cursor)) {
+                ::new (static_cast<void*>(std::addressof(value))) T{};
+                return;
+            }
+            ::new (static_cast<void*>(std::addressof(value))) T(Start());
+            ReadBody(cursor, value, options);
         } else {
             cursor.Sync();
             value = ReadNewOutOfLine(cursor.reader, options);
@@ -133,16 +143,26 @@ private:
         return value;
     }
 
-    [[gnu::always_inline]] static T TakeNew(ReadCursor& cursor,
-                                            const MessagePackSerializerOptions& options) {
+    // The nil of an absent record (refused for a value record), or its array follows.
+    [[gnu::always_inline]] static bool TakeAbsent(ReadCursor& cursor) {
         if (cursor.TakeNil()) {
             if (Description.kind == ObjectKind::Value) {
                 throw InvalidOperationException("typecode is null, struct not supported");
             }
-            return T{};
+            return true;
         }
-        T value = Start();
-        ReadBody(cursor, value, options);
+        return false;
+    }
+
+    // One named value on every path, so that it is built in the caller's place rather than
+    // copied there whole at the end.
+    [[gnu::always_inline]] static T TakeNew(ReadCursor& cursor,
+                                            const MessagePackSerializerOptions& options) {
+        const bool absent = TakeAbsent(cursor);
+        T value = absent ? T{} : Start();
+        if (!absent) {
+            ReadBody(cursor, value, options);
+        }
         return value;
     }
 

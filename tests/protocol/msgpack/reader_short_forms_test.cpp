@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortFormCase{"FixIntMaxIntoInt8", "7F 00 00", Integer<std::int8_t>, 127, 1},
         ShortFormCase{"UInt16", "CD 12 34", Integer<std::uint16_t>, 0x1234, 3},
         ShortFormCase{"UInt16IntoInt32", "CD FF FF", Integer<std::int32_t>, 0xFFFF, 3},
+        ShortFormCase{"UInt16IntoInt16", "CD 7F FF", Integer<std::int16_t>, 0x7FFF, 3},
         ShortFormCase{"UInt16BeyondInt16", "CD 80 00", Integer<std::int16_t>, kFails, 0},
         ShortFormCase{"UInt16BeyondUInt8", "CD 01 00", Integer<std::uint8_t>, kFails, 0},
         ShortFormCase{"UInt16Cut", "CD 12", Integer<std::uint16_t>, kFails, 0},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,45 @@ TEST(RecordInPlace, TargetsTakeEveryFloatForm) {
     EXPECT_EQ(shortTarget.MyPosition, (engine::Vector3{1, 0, 0}));
     EXPECT_EQ(shortTarget.Range, std::numeric_limits<float>::max());
     EXPECT_ANY_THROW(Decode<G::TargetInfo>(FromHex("93 01 02 C0")));
+}
+
+// A record read over one that already holds values (a message's body, a reused list) makes its
+// nested records afresh: what did not arrive has the start values, never the old ones.
+TEST(RecordInPlace, NestedRecordsReadOverOldValuesStartAfresh) {
+    // Id nil, empty vectors, a short target, a short fact then nil, one short blow.
+    const Bytes bytes = FromHex(
+        "9D 01 C0 90 02 03 00 00 92 01 02 92 93 91 07 00 01 C0 91 91 CA 3F 80 00 00 90 90 90");
+    G::DropMobData old;
+    old.MobId = G::SNativeID(33, 1);
+    old.Position = {1, 2, 3};
+    old.TargetID = G::TargetInfo(E::CrowType::CROWPC, 12, {100, 2, -80});
+    old.TargetID->MyPosition = {4, 5, 6};
+    old.TargetID->Range = 5;
+    for (auto& fact : *old.SkillFacts) {
+        fact = Fact(9, 9, 9, 9, 9, 9, 9.0f);
+    }
+    for (auto& blow : *old.StateBlows) {
+        blow->StateVar1 = 8;
+        blow->Age = 8;
+        blow->Blow = static_cast<E::StateBlowEnum>(1);
+    }
+    MessagePack::MessagePackReader reader(bytes);
+    MessagePack::Formatters::RecordFormatter<G::DropMobData>::ReadInto(reader, old, PlainOptions());
+    EXPECT_EQ(reader.Position(), bytes.size());
+
+    const auto fresh = Decode<G::DropMobData>(bytes);
+    EXPECT_EQ(old.MobId, G::SNativeID());
+    ASSERT_TRUE(old.TargetID.has_value());
+    EXPECT_EQ(old.TargetID->MyPosition, (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(old.TargetID->Range, std::numeric_limits<float>::max());
+    ASSERT_EQ(old.SkillFacts->size(), 2u);
+    EXPECT_EQ(old.SkillFacts->at(0), Fact(7, 0, 0, 1, 0, 0, 0.0f));
+    EXPECT_FALSE(old.SkillFacts->at(1).has_value());
+    ASSERT_EQ(old.StateBlows->size(), 1u);
+    G::DropStateBlowData blow;
+    blow.StateVar2 = 1;
+    EXPECT_EQ(old.StateBlows->at(0), blow);
+    EXPECT_EQ(Encode(old), Encode(fresh));
 }
 
 // The depth limit counts the records read in place as it counts the others.

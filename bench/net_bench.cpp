@@ -138,14 +138,17 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
         const std::vector<std::uint8_t> single(stream.begin(),
                                                stream.begin() + FrameLength(stream, 0));
 
-        // One untimed burst with the heap counted, on every thread.
+        // One untimed burst with the heap counted, on every thread. The stand-in's Send waits
+        // for the whole stream, so it writes from a thread of its own, as in the timed runs: the
+        // main thread keeps running its frames meanwhile.
         double allocationsPerMessage = 0;
         {
             handler->count = 0;
             handler->expected = messages;
             bench::HeapCounter counter;
-            server.Send(0, stream);
+            std::thread sender([&] { server.Send(0, stream); });
             RunFrames(*handler, messages, frame, Clock::now() + std::chrono::seconds(30));
+            sender.join();
             allocationsPerMessage =
                 static_cast<double>(counter.Since().allocations) / static_cast<double>(messages);
         }
@@ -187,10 +190,11 @@ void BM_ReceiveMixedStream(benchmark::State& state) {
     }
     engine::Log::SetSink(previousSink);
 }
-// Frames of 1 ms and of 60 per second; 200,000 messages keep a frame's rounding small.
+// Frames of 1 ms and of 60 per second. A run ends on a frame, so it is long enough (about 35
+// frames of 60 per second) for the wait to the last one to stay small beside the work.
 BENCHMARK(BM_ReceiveMixedStream)
-    ->Args({200000, 1000})
-    ->Args({200000, 16667})
+    ->Args({1000000, 1000})
+    ->Args({1000000, 16667})
     ->ArgNames({"messages", "frame_us"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
@@ -259,7 +263,7 @@ void BM_RawRecvMixedStream(benchmark::State& state) {
         static_cast<double>(messages), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_RawRecvMixedStream)
-    ->Arg(200000)
+    ->Arg(1000000)
     ->ArgName("messages")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();

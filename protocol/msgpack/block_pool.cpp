@@ -157,17 +157,22 @@ struct ThreadCache {
     ~ThreadCache();
 };
 
-// Set once this thread's cache is destroyed: blocks released later go straight to the heap.
+// This thread's cache once it exists, so the usual path tests a plain pointer rather than the
+// guard of a thread_local with a destructor. Set once the cache is destroyed: blocks released
+// later go straight to the heap.
+thread_local ThreadCache* tCache = nullptr;
 thread_local bool tCacheGone = false;
 
 ThreadCache* ThisThreadCache() {
     if (tCacheGone)
         return nullptr;
     thread_local ThreadCache cache;
+    tCache = &cache;
     return &cache;
 }
 
 ThreadCache::~ThreadCache() {
+    tCache = nullptr;
     tCacheGone = true;
     for (std::size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
         if (stacks[sizeClass].top != nullptr)
@@ -175,12 +180,8 @@ ThreadCache::~ThreadCache() {
     }
 }
 
-}  // namespace
-
-void* BlockPool::Allocate(std::size_t bytes) {
-    if (bytes > MaxBlockSize)
-        return ::operator new(bytes);
-    const std::size_t sizeClass = ClassOf(bytes);
+// Out of line, so that the usual paths keep to a few registers.
+[[gnu::noinline]] void* AllocateFromDepotOrHeap(std::size_t sizeClass) {
     if (ThreadCache* cache = ThisThreadCache()) {
         Stack& stack = cache->stacks[sizeClass];
         if (stack.top != nullptr || TakeOver(stack, sizeClass))
@@ -189,19 +190,50 @@ void* BlockPool::Allocate(std::size_t bytes) {
     return ::operator new(SizeOf(sizeClass));
 }
 
-void BlockPool::Release(void* block, std::size_t bytes) noexcept {
-    if (block == nullptr)
-        return;
-    ThreadCache* cache = bytes > MaxBlockSize ? nullptr : ThisThreadCache();
+[[gnu::noinline]] void ReleaseToNewCacheOrHeap(void* block, std::size_t sizeClass) {
+    ThreadCache* cache = ThisThreadCache();
     if (cache == nullptr) {
         ::operator delete(block);
         return;
     }
+    Push(cache->stacks[sizeClass], block, sizeClass);
+}
+
+[[gnu::noinline]] void HandOverFull(Stack& stack, std::size_t sizeClass) {
+    HandOver(stack, sizeClass);
+}
+
+}  // namespace
+
+void* BlockPool::Allocate(std::size_t bytes) {
+    if (bytes > MaxBlockSize)
+        return ::operator new(bytes);
     const std::size_t sizeClass = ClassOf(bytes);
+    if (ThreadCache* cache = tCache) [[likely]] {
+        Stack& stack = cache->stacks[sizeClass];
+        if (stack.top != nullptr) [[likely]]
+            return Pop(stack, sizeClass);
+    }
+    return AllocateFromDepotOrHeap(sizeClass);
+}
+
+void BlockPool::Release(void* block, std::size_t bytes) noexcept {
+    if (block == nullptr)
+        return;
+    if (bytes > MaxBlockSize) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t sizeClass = ClassOf(bytes);
+    ThreadCache* cache = tCache;
+    if (cache == nullptr) [[unlikely]] {
+        ReleaseToNewCacheOrHeap(block, sizeClass);
+        return;
+    }
     Stack& stack = cache->stacks[sizeClass];
     Push(stack, block, sizeClass);
-    if (stack.count >= StackSize)
-        HandOver(stack, sizeClass);
+    if (stack.count >= StackSize) [[unlikely]]
+        HandOverFull(stack, sizeClass);
 }
 
 }  // namespace MessagePack

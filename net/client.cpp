@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include <asio/post.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -63,7 +65,8 @@ std::string WithCauses(const std::exception& error) {
 }  // namespace
 
 Client::Client()
-    : sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
+    : readReceiveBufferByteArrayPool(GameDefine::MaxReceiveBufferSize),
+      sendBuffer_([this](std::vector<std::uint8_t> bytes) { WriteToSocket(std::move(bytes)); }),
       codec_(std::make_shared<UnionMessageCodec>()),
       maxUnsentBytes_(TcpConnection::DefaultMaxUnsentBytes) {}
 
@@ -93,6 +96,13 @@ void Client::OnApplicationQuit() {
 
 void Client::OnDisable() {
     Disconnect();
+    // The pool belongs to the worker thread; clear it there, behind the reads still ending.
+    if (worker_) {
+        asio::post(*worker_->context(),
+                   [pool = &readReceiveBufferByteArrayPool] { pool->Clear(); });
+    } else {
+        readReceiveBufferByteArrayPool.Clear();
+    }
 }
 
 void Client::OnDestroy() {
@@ -178,6 +188,7 @@ void Client::ConfigureTcpClient() {
 }
 
 void Client::StartNetworkThreads() {
+    auto pool = &readReceiveBufferByteArrayPool;
     auto codec = codec_;
     std::weak_ptr<TcpConnection> weakConnection = TcpClient;
     engine::Ref<Client> owner(this);
@@ -188,19 +199,21 @@ void Client::StartNetworkThreads() {
     auto received = std::make_shared<std::vector<ThreadManager::Call>>();
 
     TcpConnection::Events events;
-    // Decoded where the cutter holds the payload: the message keeps nothing of its bytes, so a
-    // copy of them would only cost time between two reads.
-    events.onPayload = [codec, decodeFailures, received](std::span<const std::uint8_t> payload) {
+    events.onPayload = [pool, codec, decodeFailures,
+                        received](std::span<const std::uint8_t> payload) {
+        auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
+        std::copy(payload.begin(), payload.end(), array->begin());
         try {
             if (!codec)
                 throw std::logic_error("No message codec is set.");
-            if (std::shared_ptr<IMessageData> message = codec->Deserialize(payload))
+            if (std::shared_ptr<IMessageData> message = codec->Deserialize(*array))
                 received->push_back({&DeliverReceived, std::move(message)});
         } catch (const std::exception& e) {
             decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
                                               "bytes! Cannot deserialize the message. Error: ") +
                                   WithCauses(e));
         }
+        pool->ReturnArray(std::move(array));
     };
     events.onReadDone = [received] { ThreadManager::ExecuteOnMainThread(*received); };
     events.onLost = [owner, weakConnection] {

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "net/byte_array_pool.h"
 #include "net/client_server_address.h"
 #include "net/frame_writer.h"
 #include "net/message_codec.h"
@@ -95,6 +96,8 @@ private:
     NetworkWorker& Worker();
     void CloseAllConnections();
 
+    // Worker thread only (and Clear once the connection is closed).
+    ZOR::Mobile::GameModels::Helpers::ByteArrayPool readReceiveBufferByteArrayPool;
     SendBuffer sendBuffer_;
     std::shared_ptr<const MessageCodec> codec_;
     std::size_t maxUnsentBytes_;

@@ -120,8 +120,6 @@ Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions&
         if (reader.ReadArrayHeader() != 2) {
             throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
         }
-    } else {
-        reader.Seek(p + 1);
     }
     DepthScope depth(reader, options);
     std::int32_t key = 0;

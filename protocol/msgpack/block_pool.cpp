@@ -112,8 +112,8 @@ Depot& TheDepot() {
 }
 
 // Gives `stack` to the depot, or back to the heap when the depot holds enough of its size, and
-// leaves it empty.
-void HandOver(Stack& stack, std::size_t sizeClass) {
+// leaves it empty. Out of line, so that a release keeps to a few registers.
+[[gnu::noinline]] void HandOver(Stack& stack, std::size_t sizeClass) {
     Block* first = stack.top;
     first->count = stack.count;
     Depot& depot = TheDepot();
@@ -199,10 +199,6 @@ ThreadCache::~ThreadCache() {
     Push(cache->stacks[sizeClass], block, sizeClass);
 }
 
-[[gnu::noinline]] void HandOverFull(Stack& stack, std::size_t sizeClass) {
-    HandOver(stack, sizeClass);
-}
-
 }  // namespace
 
 void* BlockPool::Allocate(std::size_t bytes) {
@@ -233,7 +229,7 @@ void BlockPool::Release(void* block, std::size_t bytes) noexcept {
     Stack& stack = cache->stacks[sizeClass];
     Push(stack, block, sizeClass);
     if (stack.count >= StackSize) [[unlikely]]
-        HandOverFull(stack, sizeClass);
+        HandOver(stack, sizeClass);
 }
 
 }  // namespace MessagePack

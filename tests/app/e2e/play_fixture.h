@@ -25,6 +25,8 @@
 #include "frontend/web/rest_web_client.h"
 #include "tests/client/frontend/account/server_chooser.h"
 #include "tests/models/maps/temp_folder.h"
+#include "ui/hud/player_statistics.h"
+#include "world/registry/player_handler.h"
 
 namespace fixtures {
 
@@ -177,6 +179,18 @@ protected:
         LogIn(user);
         CreateCharacter(name);
         EnterWorld(0, map);
+    }
+
+    // The map's NPC in the client's view, and the HUD's gauges showing a new character.
+    void WaitForViewAndHud(ui::CharacterInformatics*& gauges) {
+        ASSERT_TRUE(Within([] {
+            auto* handler = world::PlayerHandler::Instance.get();
+            return handler && handler->CrowListCount() >= 1;
+        }));
+        auto found = engine::Object::FindObjectsOfType<ui::CharacterInformatics>(true);
+        ASSERT_FALSE(found.empty());
+        gauges = found[0];
+        ASSERT_TRUE(Within([&] { return gauges->levelText->text() == "Lvl. 1"; }));
     }
 
     std::mutex serverLogMutex;

@@ -65,13 +65,8 @@ TEST_F(PlayThroughTest, RegisterLogInCreateACharacterAndEnterTheWorld) {
     EXPECT_EQ(players[0].name, "Rowan");
     EXPECT_EQ(players[0].map, 2);
     // The map's NPC is in the client's view, and the HUD shows the new character.
-    ASSERT_TRUE(Within([] {
-        auto* handler = world::PlayerHandler::Instance.get();
-        return handler && handler->CrowListCount() >= 1;
-    }));
-    auto gauges = engine::Object::FindObjectsOfType<ui::CharacterInformatics>(true);
-    ASSERT_FALSE(gauges.empty());
-    ASSERT_TRUE(Within([&] { return gauges[0]->levelText->text() == "Lvl. 1"; }));
+    ui::CharacterInformatics* gauges = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForViewAndHud(gauges));
 
     for (const auto& line : log.lines())
         EXPECT_EQ(line.text.find(Password), std::string::npos) << line.text;

@@ -50,13 +50,8 @@ TEST_F(WindowedPlayTest, TheWorldAndTheHudAreOnTheScreenshot) {
     window->Attach();
 
     EnterAsNewPlayer("rowan", "Rowan", "Greenvale");
-    ASSERT_TRUE(Within([] {
-        auto* handler = world::PlayerHandler::Instance.get();
-        return handler && handler->CrowListCount() >= 1;
-    }));
-    auto gauges = engine::Object::FindObjectsOfType<ui::CharacterInformatics>(true);
-    ASSERT_FALSE(gauges.empty());
-    ASSERT_TRUE(Within([&] { return gauges[0]->levelText->text() == "Lvl. 1"; }));
+    ui::CharacterInformatics* gauges = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForViewAndHud(gauges));
     stepper.StepSeconds(2);  // the camera settles behind the player
     window->KeepFrames(true);
     stepper.StepFrames(1);
@@ -72,7 +67,7 @@ TEST_F(WindowedPlayTest, TheWorldAndTheHudAreOnTheScreenshot) {
 
     // The HUD: the gauges' rectangle; the world: the middle of the screen around the player.
     const engine::Rect gaugeRect =
-        engine::RectTransform::Of(gauges[0]->gameObject()).ComputeGeometry().screen;
+        engine::RectTransform::Of(gauges->gameObject()).ComputeGeometry().screen;
     const float sx = static_cast<float>(w) / static_cast<float>(engine::Screen::width());
     const float sy = static_cast<float>(h) / static_cast<float>(engine::Screen::height());
     const int hx0 = static_cast<int>(gaugeRect.x * sx);

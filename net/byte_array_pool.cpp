@@ -11,8 +11,10 @@ ByteArrayPool::ByteArrayPool(std::int32_t maxLength)
     : _poolBySize(static_cast<std::size_t>(maxLength > 0 ? maxLength : 0) + 1) {}
 
 void ByteArrayPool::Clear() {
-    for (Stack& stack : _poolBySize)
-        stack.clear();
+    for (Stack& stack : _poolBySize) {
+        stack.top.reset();
+        stack.below.clear();
+    }
 }
 
 }  // namespace ZOR::Mobile::GameModels::Helpers

@@ -29,7 +29,12 @@ public:
     void Clear();
 
 private:
-    using Stack = std::vector<std::unique_ptr<ByteArray>>;
+    // The top array is held in place: the receive path, which keeps one array per length, finds
+    // it without a further indirection.
+    struct Stack {
+        std::unique_ptr<ByteArray> top;
+        std::vector<std::unique_ptr<ByteArray>> below;
+    };
     // Index = array length; index 0 has no stack.
     std::vector<Stack> _poolBySize;
 };
@@ -41,9 +46,12 @@ inline std::unique_ptr<ByteArray> ByteArrayPool::GetArray(std::int32_t length) {
     const auto size = static_cast<std::size_t>(length);
     if (size > 0 && size < _poolBySize.size()) {
         Stack& stack = _poolBySize[size];
-        if (!stack.empty()) {
-            auto array = std::move(stack.back());
-            stack.pop_back();
+        if (stack.top) {
+            auto array = std::move(stack.top);
+            if (!stack.below.empty()) {
+                stack.top = std::move(stack.below.back());
+                stack.below.pop_back();
+            }
             return array;
         }
     }
@@ -54,8 +62,12 @@ inline void ByteArrayPool::ReturnArray(std::unique_ptr<ByteArray> array) {
     if (!array)
         throw ArgumentNullException("array");
     const std::size_t size = array->size();
-    if (size > 0 && size < _poolBySize.size())
-        _poolBySize[size].push_back(std::move(array));
+    if (size > 0 && size < _poolBySize.size()) {
+        Stack& stack = _poolBySize[size];
+        if (stack.top)
+            stack.below.push_back(std::move(stack.top));
+        stack.top = std::move(array);
+    }
 }
 
 }  // namespace ZOR::Mobile::GameModels::Helpers

@@ -62,6 +62,36 @@ std::string WithCauses(const std::exception& error) {
     return text;
 }
 
+// What the read loop of one connection keeps between payloads; worker thread only, like the pool.
+struct ReceiveState {
+    ZOR::Mobile::GameModels::Helpers::ByteArrayPool* pool;
+    std::shared_ptr<const MessageCodec> codec;
+    RepeatedLineLog decodeFailures;
+    // The messages of one read, handed to the main thread together when the read is done.
+    std::vector<ThreadManager::Call> received;
+};
+
+[[gnu::cold, gnu::noinline]] void LogDecodeFailure(RepeatedLineLog& log,
+                                                   const std::exception& error) {
+    log.Error(std::string("ProcessReceivedData() - Failed to read message "
+                          "bytes! Cannot deserialize the message. Error: ") +
+              WithCauses(error));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNoCodec() {
+    throw std::logic_error("No message codec is set.");
+}
+
+[[gnu::cold, gnu::noinline]] void LogNotRegistered(EventTypesEnum type) {
+    engine::Log::Info("RESPONSE MESSAGE TYPE NOT REGISTERED! " +
+                      std::string(EventTypesEnumName(type)));
+}
+
+[[gnu::cold, gnu::noinline]] void LogNoHandler(EventTypesEnum type) {
+    engine::Log::Warning("OnMessageReceived() - No PlayerHandler to process " +
+                         std::string(EventTypesEnumName(type)));
+}
+
 }  // namespace
 
 Client::Client()
@@ -188,34 +218,29 @@ void Client::ConfigureTcpClient() {
 }
 
 void Client::StartNetworkThreads() {
-    auto pool = &readReceiveBufferByteArrayPool;
-    auto codec = codec_;
     std::weak_ptr<TcpConnection> weakConnection = TcpClient;
     engine::Ref<Client> owner(this);
-
-    // Worker thread only, like the pool; ends with the connection's read loop.
-    auto decodeFailures = std::make_shared<net::RepeatedLineLog>();
-    // The messages of one read, handed to the main thread together when the read is done.
-    auto received = std::make_shared<std::vector<ThreadManager::Call>>();
+    // Ends with the connection's read loop.
+    auto state = std::make_shared<ReceiveState>();
+    state->pool = &readReceiveBufferByteArrayPool;
+    state->codec = codec_;
 
     TcpConnection::Events events;
-    events.onPayload = [pool, codec, decodeFailures,
-                        received](std::span<const std::uint8_t> payload) {
-        auto array = pool->GetArray(static_cast<std::int32_t>(payload.size()));
+    events.onPayload = [state](std::span<const std::uint8_t> payload) {
+        ReceiveState& s = *state;
+        auto array = s.pool->GetArray(static_cast<std::int32_t>(payload.size()));
         std::copy(payload.begin(), payload.end(), array->begin());
         try {
-            if (!codec)
-                throw std::logic_error("No message codec is set.");
-            if (std::shared_ptr<IMessageData> message = codec->Deserialize(*array))
-                received->push_back({&DeliverReceived, std::move(message)});
+            if (!s.codec)
+                ThrowNoCodec();
+            if (std::shared_ptr<IMessageData> message = s.codec->Deserialize(*array))
+                s.received.push_back({&DeliverReceived, std::move(message)});
         } catch (const std::exception& e) {
-            decodeFailures->Error(std::string("ProcessReceivedData() - Failed to read message "
-                                              "bytes! Cannot deserialize the message. Error: ") +
-                                  WithCauses(e));
+            LogDecodeFailure(s.decodeFailures, e);
         }
-        pool->ReturnArray(std::move(array));
+        s.pool->ReturnArray(std::move(array));
     };
-    events.onReadDone = [received] { ThreadManager::ExecuteOnMainThread(*received); };
+    events.onReadDone = [state] { ThreadManager::ExecuteOnMainThread(state->received); };
     events.onLost = [owner, weakConnection] {
         ThreadManager::ExecuteOnMainThread([owner, weakConnection] {
             if (Client* client = owner.get())
@@ -240,7 +265,7 @@ void Client::OnConnectionLost(const std::shared_ptr<TcpConnection>& connection) 
 
 std::vector<std::uint8_t> Client::SerializeData(const IMessageData& message) const {
     if (!codec_)
-        throw std::logic_error("No message codec is set.");
+        ThrowNoCodec();
     return codec_->Serialize(message);
 }
 
@@ -248,7 +273,7 @@ void Client::SendMessage(const IMessageData& message) {
     if (Status == StatusEnum::Disconnected)
         return;
     if (!codec_)
-        throw std::logic_error("No message codec is set.");
+        ThrowNoCodec();
     FrameWriter writer;
     const std::span<const std::uint8_t> frame = writer.Write(*codec_, message);
     if (frame.empty()) {
@@ -305,15 +330,13 @@ void Client::OnMessageReceived(const std::shared_ptr<IMessageData>& message) {
     if (!message)
         return;
     const EventTypesEnum type = message->Type();
-    if (!IsDispatched(type)) {
-        engine::Log::Info("RESPONSE MESSAGE TYPE NOT REGISTERED! " +
-                          std::string(EventTypesEnumName(type)));
+    if (!IsDispatched(type)) [[unlikely]] {
+        LogNotRegistered(type);
         return;
     }
     IPlayerHandler* handler = IPlayerHandler::Instance.get();
-    if (!handler) {
-        engine::Log::Warning("OnMessageReceived() - No PlayerHandler to process " +
-                             std::string(EventTypesEnumName(type)));
+    if (!handler) [[unlikely]] {
+        LogNoHandler(type);
         return;
     }
     handler->ProcessMessage(message);

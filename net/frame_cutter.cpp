@@ -11,30 +11,30 @@ void FrameCutter::ProcessReceivedData(std::int32_t bytesRead, const PayloadHandl
     if (bytesRead < 0 || bytesRead > BufferSize - _bufferPosition) {
         throw std::out_of_range("bytesRead");
     }
-    _bufferPosition += bytesRead;
+    // The handler does not reach the cutter, so what is held stays in registers meanwhile.
+    const std::int32_t held = _bufferPosition + bytesRead;
+    _bufferPosition = held;
+    const std::uint8_t* const buffer = _receiveBuffer.data();
 
     // Cut every complete frame, then move what is left to the front once.
     std::int32_t start = 0;
-    while (_bufferPosition - start >= HeaderSize) {
-        const std::int32_t length = _receiveBuffer[start] | (_receiveBuffer[start + 1] << 8);
+    while (held - start >= HeaderSize) {
+        const std::int32_t length = buffer[start] | (buffer[start + 1] << 8);
         const std::int32_t frameLength = length + HeaderSize;
-        if (frameLength > BufferSize) {
+        if (frameLength > BufferSize) [[unlikely]] {
             _bufferPosition = 0;
             throw FrameTooLongError();
         }
-        if (_bufferPosition - start < frameLength)
+        if (held - start < frameLength)
             break;
-        onPayload(std::span<const std::uint8_t>(_receiveBuffer.data() + start + HeaderSize,
+        onPayload(std::span<const std::uint8_t>(buffer + start + HeaderSize,
                                                 static_cast<std::size_t>(length)));
         start += frameLength;
     }
-    if (start > 0) {
-        const std::int32_t left = _bufferPosition - start;
-        if (left > 0)
-            std::memmove(_receiveBuffer.data(), _receiveBuffer.data() + start,
-                         static_cast<std::size_t>(left));
-        _bufferPosition = left;
-    }
+    const std::int32_t left = held - start;
+    if (start > 0 && left > 0)
+        std::memmove(_receiveBuffer.data(), buffer + start, static_cast<std::size_t>(left));
+    _bufferPosition = left;
 }
 
 }  // namespace net

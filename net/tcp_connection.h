@@ -37,7 +37,7 @@ public:
 
     static constexpr std::size_t DefaultMaxUnsentBytes = 4 * 1024 * 1024;
     // Reads of bytes already waiting taken one after another before the next asynchronous one.
-    static constexpr int ReadsInPlace = 8;
+    static constexpr int ReadsInPlace = 32;
 
     // A connection holding more than `maxUnsentBytes` not yet written is lost: the peer does
     // not read and the bytes would pile up without end.

@@ -8,6 +8,10 @@
 
 namespace net {
 
+namespace {
+constexpr std::size_t kFetchAhead = 8;
+}  // namespace
+
 std::mutex& ThreadManager::QueueLock() {
     static std::mutex lock;
     return lock;
@@ -123,7 +127,13 @@ void ThreadManager::UpdateMain() {
         actionToExecuteOnMainThread.store(false, std::memory_order_release);
     }
     for (Batch& batch : copied) {
-        for (Call& call : batch) {
+        const std::size_t count = batch.size();
+        for (std::size_t at = 0; at < count; ++at) {
+            // The worker wrote the arguments a frame ago: their lines are fetched a few calls
+            // ahead, while the calls before them run.
+            if (at + kFetchAhead < count)
+                __builtin_prefetch(batch[at + kFetchAhead].argument.get());
+            Call& call = batch[at];
             if (call.function == nullptr)
                 continue;
             try {

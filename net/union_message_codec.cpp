@@ -23,26 +23,57 @@ std::size_t UnionMessageCodec::SerializeInto(const IMessageData& message,
     return MessagePackSerializer::Serialize<IMessageData>(room, &message);
 }
 
+namespace {
+
+// The game's own union when the resolver gives it; nothing for a union the options replaced.
+// The answer is kept per formatter.
+const UnionFormatter* OwnUnion(
+    const MessagePack::IMessagePackFormatter<MessageCodec::IMessageData>& formatter) {
+    thread_local const void* lastFormatter = nullptr;
+    thread_local const UnionFormatter* own = nullptr;
+    if (lastFormatter != &formatter) [[unlikely]] {
+        own = dynamic_cast<const UnionFormatter*>(&formatter);
+        lastFormatter = &formatter;
+    }
+    return own;
+}
+
+// Any other payload: an envelope to undo first, nil, or another form of the union.
+[[gnu::noinline]] std::shared_ptr<MessageCodec::IMessageData> DeserializeAnyForm(
+    std::span<const std::uint8_t> payload,
+    const MessagePack::MessagePackSerializerOptions& options) {
+    return MessagePackSerializer::DeserializeWith<MessageCodec::IMessageData>(
+        payload, options, [&options](MessagePack::MessagePackReader& reader) {
+            const auto& formatter =
+                MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(options.Resolver());
+            // The game's own union makes each message with its control block; a union the
+            // options replaced gives its own object.
+            if (const UnionFormatter* own = OwnUnion(formatter)) {
+                return own->DeserializeShared(reader, options);
+            }
+            return std::shared_ptr<MessageCodec::IMessageData>(
+                formatter.Deserialize(reader, options));
+        });
+}
+
+}  // namespace
+
 std::shared_ptr<MessageCodec::IMessageData> UnionMessageCodec::Deserialize(
     std::span<const std::uint8_t> payload) const {
     const auto& options = MessagePackSerializer::DefaultOptions();
-    return MessagePackSerializer::DeserializeWith<IMessageData>(
-        payload, options, [&options](MessagePack::MessagePackReader& reader) {
+    // The usual payload is a plain union as the writer puts it: read from where it lies.
+    if (UnionFormatter::IsWriterForm(payload)) [[likely]] {
+        return MessagePackSerializer::DecodeGuarded<IMessageData>([&] {
             const auto& formatter =
                 MessagePack::GetFormatterWithVerify<IMessageData>(options.Resolver());
-            // The game's own union makes each message with its control block; a union the
-            // options replaced gives its own object. The answer is kept per formatter.
-            thread_local const void* lastFormatter = nullptr;
-            thread_local const UnionFormatter* own = nullptr;
-            if (lastFormatter != &formatter) {
-                own = dynamic_cast<const UnionFormatter*>(&formatter);
-                lastFormatter = &formatter;
+            if (const UnionFormatter* own = OwnUnion(formatter)) [[likely]] {
+                return own->DeserializeWriterForm(payload, options);
             }
-            if (own != nullptr) {
-                return own->DeserializeShared(reader, options);
-            }
+            MessagePack::MessagePackReader reader(payload);
             return std::shared_ptr<IMessageData>(formatter.Deserialize(reader, options));
         });
+    }
+    return DeserializeAnyForm(payload, options);
 }
 
 }  // namespace net

@@ -104,31 +104,12 @@ const Jump* JumpOfKey(std::int32_t key) {
     return &Jumps()[static_cast<std::size_t>(key - 1)];
 }
 
-// The union's array and key around the body that readBody(jump) reads.
+// The body of the class of key, one level below the union's array; nothing for a key without
+// a class (whose body is skipped).
 template <typename Pointer, typename ReadBody>
-Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
-                  ReadBody readBody) {
-    // The array and the five-byte key as the writer puts them are taken at once; any other form
-    // goes through the reader's checked reads.
-    const std::uint8_t* p = reader.Here();
-    const bool writerForm = reader.Limit() - p >= 6 && p[0] == (MessagePackCode::MinFixArray | 2) &&
-                            p[1] == MessagePackCode::Int32;
-    if (!writerForm) {
-        if (reader.TryReadNil()) {
-            return nullptr;
-        }
-        if (reader.ReadArrayHeader() != 2) {
-            throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
-        }
-    }
-    DepthScope depth(reader, options);
-    std::int32_t key = 0;
-    if (writerForm) {
-        key = static_cast<std::int32_t>(MessagePackReader::Big32(p + 2));
-        reader.Seek(p + 6);
-    } else {
-        key = reader.ReadInteger<std::int32_t>();
-    }
+[[gnu::always_inline]] inline Pointer ReadKeyedBody(MessagePackReader& reader,
+                                                    const MessagePackSerializerOptions& options,
+                                                    std::int32_t key, ReadBody readBody) {
     const Jump* jump = JumpOfKey(key);
     if (jump == nullptr) {
         reader.Skip();
@@ -136,6 +117,32 @@ Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions&
     }
     return readBody(*jump)(reader, options);
 }
+
+// The union's array and key around the body that readBody(jump) reads.
+template <typename Pointer, typename ReadBody>
+Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
+                  ReadBody readBody) {
+    // The array and the five-byte key as the writer puts them are taken at once; any other form
+    // goes through the reader's checked reads.
+    const std::uint8_t* p = reader.Here();
+    if (IMessageDataFormatter::IsWriterForm(
+            std::span(p, static_cast<std::size_t>(reader.Limit() - p)))) {
+        DepthScope depth(reader, options);
+        reader.Seek(p + 6);
+        return ReadKeyedBody<Pointer>(
+            reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(p + 2)), readBody);
+    }
+    if (reader.TryReadNil()) {
+        return nullptr;
+    }
+    if (reader.ReadArrayHeader() != 2) {
+        throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
+    }
+    DepthScope depth(reader, options);
+    return ReadKeyedBody<Pointer>(reader, options, reader.ReadInteger<std::int32_t>(), readBody);
+}
+
+constexpr auto kSharedBody = [](const Jump& jump) { return jump.DeserializeShared; };
 
 }  // namespace
 
@@ -166,8 +173,17 @@ std::unique_ptr<IMessageData> IMessageDataFormatter::Deserialize(
 
 std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeShared(
     MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
-    return ReadUnion<std::shared_ptr<IMessageData>>(
-        reader, options, [](const Jump& jump) { return jump.DeserializeShared; });
+    return ReadUnion<std::shared_ptr<IMessageData>>(reader, options, kSharedBody);
+}
+
+std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeWriterForm(
+    std::span<const std::uint8_t> payload, const MessagePackSerializerOptions& options) const {
+    MessagePackReader reader(payload);
+    DepthScope depth(reader, options);
+    reader.Seek(payload.data() + 6);
+    return ReadKeyedBody<std::shared_ptr<IMessageData>>(
+        reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(payload.data() + 2)),
+        kSharedBody);
 }
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

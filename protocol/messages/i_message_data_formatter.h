@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "protocol/messages/i_message_data.h"
+#include "protocol/msgpack/message_pack_code.h"
 #include "protocol/msgpack/message_pack_formatter.h"
 
 namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface {
@@ -29,6 +31,16 @@ public:
     // The same message, made together with its shared control block in BlockPool storage.
     std::shared_ptr<IMessageData> DeserializeShared(
         MessagePackReader& reader, const MessagePackSerializerOptions& options) const;
+
+    // Whether the bytes begin as the writer puts a union: an array of two whose key is in the
+    // five-byte form. No compressed envelope begins so.
+    static bool IsWriterForm(std::span<const std::uint8_t> bytes) {
+        return bytes.size() >= 6 && bytes[0] == (MessagePackCode::MinFixArray | 2) &&
+               bytes[1] == MessagePackCode::Int32;
+    }
+    // DeserializeShared of a whole payload in the writer's form.
+    std::shared_ptr<IMessageData> DeserializeWriterForm(
+        std::span<const std::uint8_t> payload, const MessagePackSerializerOptions& options) const;
 };
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

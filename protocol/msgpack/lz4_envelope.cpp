@@ -14,24 +14,34 @@ namespace {
 
 enum class Form { Plain, Block, BlockArray };
 
-Form Examine(std::span<const std::uint8_t> input) {
-    // A damaged header is no envelope; the plain reader reports it.
+// The envelope's form, the reader left behind its extension header. A damaged header is no
+// envelope; the plain reader reports it.
+Form Examine(MessagePackReader& reader, ExtensionHeader& header, std::uint32_t& elements) {
     try {
-        MessagePackReader reader(input);
         const MessagePackType type = reader.NextMessagePackType();
         if (type == MessagePackType::Extension) {
-            return reader.ReadExtensionFormatHeader().TypeCode == Lz4Envelope::Lz4BlockExtType
-                       ? Form::Block
-                       : Form::Plain;
+            header = reader.ReadExtensionFormatHeader();
+            return header.TypeCode == Lz4Envelope::Lz4BlockExtType ? Form::Block : Form::Plain;
         }
-        if (type == MessagePackType::Array && reader.ReadArrayHeader() >= 1 &&
-            reader.NextMessagePackType() == MessagePackType::Extension &&
-            reader.ReadExtensionFormatHeader().TypeCode == Lz4Envelope::Lz4BlockArrayExtType) {
-            return Form::BlockArray;
+        if (type == MessagePackType::Array) {
+            elements = reader.ReadArrayHeader();
+            if (elements >= 1 && reader.NextMessagePackType() == MessagePackType::Extension) {
+                header = reader.ReadExtensionFormatHeader();
+                if (header.TypeCode == Lz4Envelope::Lz4BlockArrayExtType) {
+                    return Form::BlockArray;
+                }
+            }
         }
     } catch (const std::exception&) {
     }
     return Form::Plain;
+}
+
+Form Examine(std::span<const std::uint8_t> input) {
+    MessagePackReader reader(input);
+    ExtensionHeader header{};
+    std::uint32_t elements = 0;
+    return Examine(reader, header, elements);
 }
 
 [[noreturn]] void ThrowCorrupted() {
@@ -131,22 +141,26 @@ bool Lz4Envelope::IsCompressed(std::span<const std::uint8_t> input) {
 
 bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
                                 std::vector<std::uint8_t>& output) {
-    const Form form = MayBeCompressed(input) ? Examine(input) : Form::Plain;
+    if (!MayBeCompressed(input)) {
+        return false;
+    }
+    // The header is read once: what follows it is read from where its examination stopped.
+    MessagePackReader reader(input);
+    ExtensionHeader header{};
+    std::uint32_t elements = 0;
+    const Form form = Examine(reader, header, elements);
     if (form == Form::Plain) {
         return false;
     }
     output.clear();
-    MessagePackReader reader(input);
     if (form == Form::Block) {
-        const ExtensionHeader header = reader.ReadExtensionFormatHeader();
         MessagePackReader payload(reader.ReadRaw(header.Length));
         const auto declared = payload.ReadInteger<std::int64_t>();
         const auto block = payload.Rest();
         DecompressBlock(block, CheckedLength(declared, block.size()), output);
         return true;
     }
-    const std::uint32_t blocks = reader.ReadArrayHeader() - 1;
-    const ExtensionHeader header = reader.ReadExtensionFormatHeader();
+    const std::uint32_t blocks = elements - 1;
     MessagePackReader lengths(reader.ReadRaw(header.Length));
     // The lengths come first and the blocks after them; each is read where it stands.
     for (std::uint32_t i = 0; i < blocks; ++i) {

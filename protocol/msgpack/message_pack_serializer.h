@@ -129,7 +129,7 @@ public:
     template <typename T, typename Read>
     static auto DeserializeWith(std::span<const std::uint8_t> bytes,
                                 const MessagePackSerializerOptions& options, Read&& read) {
-        try {
+        return DecodeGuarded<T>([&] {
             // Plain payloads are told apart by their first bytes, once.
             if (options.Compression() != MessagePackCompression::None &&
                 Lz4Envelope::MayBeCompressed(bytes)) {
@@ -141,13 +141,26 @@ public:
             }
             MessagePackReader reader(bytes);
             return read(reader);
+        });
+    }
+
+    // decode(), with any failure turned into Deserialize's error for T.
+    template <typename T, typename Decode>
+    [[gnu::always_inline]] static auto DecodeGuarded(Decode&& decode) {
+        try {
+            return decode();
         } catch (...) {
-            std::throw_with_nested(MessagePackSerializationException("Failed to deserialize " +
-                                                                     FullName<T>() + " value."));
+            ThrowDeserializeFailure<T>();
         }
     }
 
 private:
+    template <typename T>
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowDeserializeFailure() {
+        std::throw_with_nested(MessagePackSerializationException("Failed to deserialize " +
+                                                                 FullName<T>() + " value."));
+    }
+
     // A described record's own writer, called directly, when the resolver gives the record's
     // own formatter (as the game's resolvers do); any other formatter through its interface.
     template <typename T>

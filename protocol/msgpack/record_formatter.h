@@ -171,7 +171,7 @@ private:
         Enter(cursor);
         const std::uint32_t count = cursor.ArrayHeader();
         ForEachKey([&](const auto& entry, std::uint32_t& at) __attribute__((always_inline)) {
-            if (entry.Index >= count) {
+            if (entry.Index >= count) [[unlikely]] {
                 return;
             }
             for (; at < entry.Index; ++at) {

@@ -60,27 +60,56 @@ struct ReadCursor {
     }
     [[gnu::always_inline]] std::uint32_t ArrayHeader() {
         std::uint32_t count = 0;
-        if (!MessagePackReader::TakeArrayHeader(p, end, count)) {
-            Sync();
-            count = reader.ReadArrayHeader();
-            Resume();
+        if (!MessagePackReader::TakeArrayHeader(p, end, count)) [[unlikely]] {
+            p = ReadArrayHeaderThrough(reader, p, depth, count);
         }
         return count;
     }
     [[gnu::always_inline]] void Skip() {
-        if (!MessagePackReader::TakeNil(p, end)) {
+        if (!MessagePackReader::TakeNil(p, end)) [[unlikely]] {
             Sync();
             reader.Skip();
             Resume();
         }
     }
+    // A T in a form the cursor does not take itself, read by the checked reader.
+    template <typename T>
+    [[gnu::always_inline]] void ReadThrough(T& value, const MessagePackSerializerOptions& options);
 
     const std::uint8_t* p;
     const std::uint8_t* end;
     std::int32_t depth;
     const MessagePackSecurity security;
     MessagePackReader& reader;
+
+private:
+    // The uncommon forms go out of line, so that a record's usual path stays short; they take
+    // the cursor's state by value and give the new position back, which keeps it in registers.
+    [[gnu::cold, gnu::noinline]] static const std::uint8_t* ReadArrayHeaderThrough(
+        MessagePackReader& reader, const std::uint8_t* p, std::int32_t depth,
+        std::uint32_t& count) {
+        reader.Seek(p);
+        reader.Depth = depth;
+        count = reader.ReadArrayHeader();
+        return reader.Here();
+    }
 };
+
+template <typename T>
+[[gnu::cold, gnu::noinline]] const std::uint8_t* ReadThroughReader(
+    MessagePackReader& reader, const std::uint8_t* p, std::int32_t depth, T& value,
+    const MessagePackSerializerOptions& options) {
+    reader.Seek(p);
+    reader.Depth = depth;
+    ValueCodec<T>::Read(reader, value, options);
+    return reader.Here();
+}
+
+template <typename T>
+[[gnu::always_inline]] inline void ReadCursor::ReadThrough(
+    T& value, const MessagePackSerializerOptions& options) {
+    p = ReadThroughReader(reader, p, depth, value, options);
+}
 
 // The depth step of a value read at a cursor; undone by Leave() when the value is read (after a
 // failure the depth does not matter any more).
@@ -172,10 +201,8 @@ struct ValueCodec<T> {
         } else if constexpr (std::is_integral_v<T>) {
             taken = MessagePackReader::TakeInteger(cursor.p, cursor.end, value);
         }
-        if (!taken) {
-            cursor.Sync();
-            Read(cursor.reader, value, options);
-            cursor.Resume();
+        if (!taken) [[unlikely]] {
+            cursor.ReadThrough(value, options);
         }
     }
 };
@@ -245,11 +272,9 @@ struct ValueCodec<T> {
         return Form::Put(p, value);
     }
     [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, T& value,
-                                              const MessagePackSerializerOptions&) {
-        if (!Form::Take(cursor.p, cursor.end, value)) {
-            cursor.Sync();
-            value = Form::Read(cursor.reader);
-            cursor.Resume();
+                                              const MessagePackSerializerOptions& options) {
+        if (!Form::Take(cursor.p, cursor.end, value)) [[unlikely]] {
+            cursor.ReadThrough(value, options);
         }
     }
 };

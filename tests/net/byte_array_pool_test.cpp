@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "net/byte_array_pool.h"
 
@@ -25,6 +28,33 @@ TEST(ByteArrayPoolTest, ReturnedArrayIsHandedOutAgainWithItsContents) {
     auto fresh = pool.GetArray(5);
     EXPECT_NE(fresh.get(), raw);
     EXPECT_EQ(*fresh, ByteArray(5, 0));
+}
+
+TEST(ByteArrayPoolTest, ArraysOfOneLengthComeBackLastInFirstOut) {
+    ByteArrayPool pool(8);
+    std::vector<std::unique_ptr<ByteArray>> taken;
+    std::vector<const ByteArray*> raw;
+    for (int i = 0; i < 3; ++i) {
+        taken.push_back(pool.GetArray(4));
+        raw.push_back(taken.back().get());
+    }
+    for (auto& array : taken)
+        pool.ReturnArray(std::move(array));
+
+    // Each array is kept while the next ones are taken, so no address can come back as new.
+    taken.clear();
+    taken.push_back(pool.GetArray(4));
+    EXPECT_EQ(taken.back().get(), raw[2]);
+    auto second = pool.GetArray(4);
+    EXPECT_EQ(second.get(), raw[1]);
+    // Returned in between: it is the top again.
+    pool.ReturnArray(std::move(second));
+    taken.push_back(pool.GetArray(4));
+    EXPECT_EQ(taken.back().get(), raw[1]);
+    taken.push_back(pool.GetArray(4));
+    EXPECT_EQ(taken.back().get(), raw[0]);
+    taken.push_back(pool.GetArray(4));
+    EXPECT_EQ(std::count(raw.begin(), raw.end(), taken.back().get()), 0);
 }
 
 TEST(ByteArrayPoolTest, LengthsWithoutAStackAlwaysGetNewArrays) {

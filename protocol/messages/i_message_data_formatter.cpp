@@ -1,6 +1,7 @@
 #include "protocol/messages/i_message_data_formatter.h"
 
 #include <array>
+#include <type_traits>
 
 #include "protocol/messages/messages.h"
 #include "protocol/msgpack/block_pool.h"
@@ -56,7 +57,12 @@ Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOp
             return make();
         }
     }();
-    RecordFormatter<T>::ReadInto(reader, *message, options);
+    if constexpr (std::is_same_v<Pointer, std::shared_ptr<IMessageData>>) {
+        // The receive path's own reader: the record is read in it, not behind one more call.
+        RecordFormatter<T>::ReadIntoInline(reader, *message, options);
+    } else {
+        RecordFormatter<T>::ReadInto(reader, *message, options);
+    }
     return message;
 }
 

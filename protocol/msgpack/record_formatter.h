@@ -112,6 +112,11 @@ public:
     // Reads an array (not nil) over value, member by member.
     static void ReadInto(MessagePackReader& reader, T& value,
                          const MessagePackSerializerOptions& options) {
+        ReadIntoInline(reader, value, options);
+    }
+    // The same, inline in a caller that reads nothing else (a message's own reader).
+    [[gnu::always_inline]] static void ReadIntoInline(MessagePackReader& reader, T& value,
+                                                      const MessagePackSerializerOptions& options) {
         ReadCursor cursor(reader, options);
         ReadBody(cursor, value, options);
         cursor.Sync();

@@ -8,6 +8,7 @@
 
 #include "codec_test_support.h"
 #include "protocol/formatters/shared_records_wire.h"
+#include "protocol/messages/responses/world_responses.h"
 #include "protocol/records/drop_mob_data.h"
 #include "protocol/records/drop_skill_fact_data.h"
 
@@ -143,6 +144,50 @@ TEST(RecordInPlace, NestedRecordsReadOverOldValuesStartAfresh) {
     EXPECT_EQ(old.StateBlows->at(0), blow);
     EXPECT_EQ(Encode(old), Encode(fresh));
 }
+
+struct TextCase {
+    const char* name;
+    // The chat line's text, followed in the record by the sender, 8, 0, false and "Wanderer".
+    const char* text;
+    // Empty: the read fails.
+    std::optional<std::optional<std::string>> expected;
+};
+
+class TextForms : public testing::TestWithParam<TextCase> {};
+
+// The short string forms are taken in place, the others through the checked reader; both must
+// give the same text and leave the members behind it to be read at the right byte.
+TEST_P(TextForms, TheTextAndTheMembersBehindItAreRead) {
+    namespace R = ZOR::Mobile::Server::Shared::Models::Responses;
+    const auto& c = GetParam();
+    const Bytes bytes = Concat(Concat(FromHex("95"), FromHex(c.text)),
+                               FromHex("08 00 C2 A8 57 61 6E 64 65 72 65 72"));
+    if (!c.expected) {
+        EXPECT_ANY_THROW(Decode<R::GeneralChatResponse>(bytes));
+        EXPECT_ANY_THROW(Decode<R::GeneralChatResponse>(Concat(FromHex("95"), FromHex(c.text))));
+        return;
+    }
+    const auto read = Decode<R::GeneralChatResponse>(bytes);
+    EXPECT_EQ(read.Message, *c.expected);
+    EXPECT_EQ(read.ClientId, 8);
+    EXPECT_FALSE(read.IsShout);
+    EXPECT_EQ(read.SenderName, std::optional<std::string>("Wanderer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TextForms,
+    testing::Values(TextCase{"FixStr", "A2 68 69", std::optional<std::string>("hi")},
+                    TextCase{"EmptyFixStr", "A0", std::optional<std::string>("")},
+                    TextCase{"Str8", "D9 03 61 62 63", std::optional<std::string>("abc")},
+                    TextCase{"EmptyStr8", "D9 00", std::optional<std::string>("")},
+                    TextCase{"Str16", "DA 00 02 68 69", std::optional<std::string>("hi")},
+                    TextCase{"Str32", "DB 00 00 00 02 68 69", std::optional<std::string>("hi")},
+                    TextCase{"Nil", "C0", std::optional<std::string>()},
+                    // Shorter than announced: the members behind would be read as text.
+                    TextCase{"FixStrCutShort", "AF 68 69", std::nullopt},
+                    TextCase{"Str8WithoutLength", "D9", std::nullopt},
+                    TextCase{"NotAString", "01", std::nullopt}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // The depth limit counts the records read in place as it counts the others.
 TEST(RecordInPlace, NestedRecordsCountTowardsTheDepthLimit) {

@@ -263,12 +263,6 @@ void Client::OnConnectionLost(const std::shared_ptr<TcpConnection>& connection) 
 
 // ---------------------------------------------------------------- sending
 
-std::vector<std::uint8_t> Client::SerializeData(const IMessageData& message) const {
-    if (!codec_)
-        ThrowNoCodec();
-    return codec_->Serialize(message);
-}
-
 void Client::SendMessage(const IMessageData& message) {
     if (Status == StatusEnum::Disconnected)
         return;

@@ -90,7 +90,6 @@ private:
                                   std::int32_t port, bool& connected);
     void ConfigureTcpClient();
     void StartNetworkThreads();
-    std::vector<std::uint8_t> SerializeData(const IMessageData& message) const;
     void WriteToSocket(std::vector<std::uint8_t> bytes);
     void OnConnectionLost(const std::shared_ptr<TcpConnection>& connection);
     NetworkWorker& Worker();

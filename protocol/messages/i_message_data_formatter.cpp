@@ -124,19 +124,27 @@ template <typename Pointer, typename ReadBody>
     return readBody(*jump)(reader, options);
 }
 
-// The union's array and key around the body that readBody(jump) reads.
+// The union as the writer puts it, at the reader: its array and five-byte key are taken at once.
+template <typename Pointer, typename ReadBody>
+[[gnu::always_inline]] inline Pointer ReadWriterForm(MessagePackReader& reader,
+                                                     const MessagePackSerializerOptions& options,
+                                                     ReadBody readBody) {
+    const std::uint8_t* p = reader.Here();
+    DepthScope depth(reader, options);
+    reader.Seek(p + 6);
+    return ReadKeyedBody<Pointer>(
+        reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(p + 2)), readBody);
+}
+
+// The union's array and key around the body that readBody(jump) reads; any form but the
+// writer's goes through the reader's checked reads.
 template <typename Pointer, typename ReadBody>
 Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
                   ReadBody readBody) {
-    // The array and the five-byte key as the writer puts them are taken at once; any other form
-    // goes through the reader's checked reads.
     const std::uint8_t* p = reader.Here();
     if (IMessageDataFormatter::IsWriterForm(
             std::span(p, static_cast<std::size_t>(reader.Limit() - p)))) {
-        DepthScope depth(reader, options);
-        reader.Seek(p + 6);
-        return ReadKeyedBody<Pointer>(
-            reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(p + 2)), readBody);
+        return ReadWriterForm<Pointer>(reader, options, readBody);
     }
     if (reader.TryReadNil()) {
         return nullptr;
@@ -185,11 +193,7 @@ std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeShared(
 std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeWriterForm(
     std::span<const std::uint8_t> payload, const MessagePackSerializerOptions& options) const {
     MessagePackReader reader(payload);
-    DepthScope depth(reader, options);
-    reader.Seek(payload.data() + 6);
-    return ReadKeyedBody<std::shared_ptr<IMessageData>>(
-        reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(payload.data() + 2)),
-        kSharedBody);
+    return ReadWriterForm<std::shared_ptr<IMessageData>>(reader, options, kSharedBody);
 }
 
 }  // namespace MessagePack::Formatters::ZOR::Mobile::Server::Shared::Interface

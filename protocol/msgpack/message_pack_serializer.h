@@ -51,8 +51,7 @@ public:
             }
             Finish(output, scratch.Value(), o);
         } catch (...) {
-            std::throw_with_nested(MessagePackSerializationException("Failed to serialize " +
-                                                                     FullName<T>() + " value."));
+            ThrowSerializeFailure<T>();
         }
     }
 
@@ -98,8 +97,7 @@ public:
             }
             return Compress(room, spill.empty() ? room.first(length) : std::span(spill), o);
         } catch (...) {
-            std::throw_with_nested(MessagePackSerializationException("Failed to serialize " +
-                                                                     FullName<T>() + " value."));
+            ThrowSerializeFailure<T>();
         }
     }
 
@@ -155,6 +153,11 @@ public:
     }
 
 private:
+    template <typename T>
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowSerializeFailure() {
+        std::throw_with_nested(
+            MessagePackSerializationException("Failed to serialize " + FullName<T>() + " value."));
+    }
     template <typename T>
     [[noreturn, gnu::cold, gnu::noinline]] static void ThrowDeserializeFailure() {
         std::throw_with_nested(MessagePackSerializationException("Failed to deserialize " +

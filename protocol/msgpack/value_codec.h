@@ -61,15 +61,14 @@ struct ReadCursor {
     [[gnu::always_inline]] std::uint32_t ArrayHeader() {
         std::uint32_t count = 0;
         if (!MessagePackReader::TakeArrayHeader(p, end, count)) [[unlikely]] {
-            p = ReadArrayHeaderThrough(reader, p, depth, count);
+            p = Through(reader, p, depth,
+                        [&count](MessagePackReader& at) { count = at.ReadArrayHeader(); });
         }
         return count;
     }
     [[gnu::always_inline]] void Skip() {
         if (!MessagePackReader::TakeNil(p, end)) [[unlikely]] {
-            Sync();
-            reader.Skip();
-            Resume();
+            p = Through(reader, p, depth, [](MessagePackReader& at) { at.Skip(); });
         }
     }
     // A T in a form the cursor does not take itself, read by the checked reader.
@@ -83,32 +82,26 @@ struct ReadCursor {
     MessagePackReader& reader;
 
 private:
-    // The uncommon forms go out of line, so that a record's usual path stays short; they take
-    // the cursor's state by value and give the new position back, which keeps it in registers.
-    [[gnu::cold, gnu::noinline]] static const std::uint8_t* ReadArrayHeaderThrough(
-        MessagePackReader& reader, const std::uint8_t* p, std::int32_t depth,
-        std::uint32_t& count) {
+    // read(reader) at the cursor's place, the uncommon forms, out of line so that a record's
+    // usual path stays short. The cursor's state goes by value and the new position comes back,
+    // which keeps them in registers.
+    template <typename Read>
+    [[gnu::cold, gnu::noinline]] static const std::uint8_t* Through(MessagePackReader& reader,
+                                                                    const std::uint8_t* p,
+                                                                    std::int32_t depth, Read read) {
         reader.Seek(p);
         reader.Depth = depth;
-        count = reader.ReadArrayHeader();
+        read(reader);
         return reader.Here();
     }
 };
 
 template <typename T>
-[[gnu::cold, gnu::noinline]] const std::uint8_t* ReadThroughReader(
-    MessagePackReader& reader, const std::uint8_t* p, std::int32_t depth, T& value,
-    const MessagePackSerializerOptions& options) {
-    reader.Seek(p);
-    reader.Depth = depth;
-    ValueCodec<T>::Read(reader, value, options);
-    return reader.Here();
-}
-
-template <typename T>
 [[gnu::always_inline]] inline void ReadCursor::ReadThrough(
     T& value, const MessagePackSerializerOptions& options) {
-    p = ReadThroughReader(reader, p, depth, value, options);
+    p = Through(reader, p, depth, [&value, &options](MessagePackReader& at) {
+        ValueCodec<T>::Read(at, value, options);
+    });
 }
 
 // The depth step of a value read at a cursor; undone by Leave() when the value is read (after a

@@ -1,7 +1,7 @@
-// What the socket delivers, in reads of varying sizes, through the frame cutter and the message
-// union, as the connection's worker does it. The worker decodes each payload where the cutter
-// holds it; here it is copied to an array of its own length first, so that a read past its end is
-// caught, not served by the next frame's bytes.
+// What the socket delivers, in reads of varying sizes, through the frame cutter, the payload pool
+// and the message union, as the connection's worker does it. Each payload is decoded from an
+// array of its own length, so that a read past its end is caught, not served by the next frame's
+// bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

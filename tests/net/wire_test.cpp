@@ -75,9 +75,8 @@ TEST_F(WireTest, ReceivedMessagesKeepTheirContents) {
     EXPECT_EQ(gotDamage->NewHP, 1000);
 }
 
-// The worker decodes each payload where the receive buffer holds it, and the buffer's bytes move
-// on with every read: a stream cut at every place comes out whole, the compressed message and the
-// strings included, whatever the reads after it brought.
+// The receive buffer's bytes move on with every read: a stream cut at every place comes out
+// whole, the compressed message and the strings included, whatever the reads after it brought.
 TEST_F(WireTest, MessagesCutAtEveryPlaceOfTheStreamKeepTheirContents) {
     Responses::GeneralChatResponse chat;  // long enough to travel compressed
     chat.Message = std::string(90, 'q') + " ready?";

@@ -226,19 +226,21 @@ void Client::StartNetworkThreads() {
     state->codec = codec_;
 
     TcpConnection::Events events;
-    events.onPayload = [state](std::span<const std::uint8_t> payload) {
+    events.onPayloads = [state](const FrameCutter::Payloads& payloads) {
         ReceiveState& s = *state;
-        auto array = s.pool->GetArray(static_cast<std::int32_t>(payload.size()));
-        std::copy(payload.begin(), payload.end(), array->begin());
-        try {
-            if (!s.codec)
-                ThrowNoCodec();
-            if (std::shared_ptr<IMessageData> message = s.codec->Deserialize(*array))
-                s.received.push_back({&DeliverReceived, std::move(message)});
-        } catch (const std::exception& e) {
-            LogDecodeFailure(s.decodeFailures, e);
+        for (std::span<const std::uint8_t> payload : payloads) {
+            auto array = s.pool->GetArray(static_cast<std::int32_t>(payload.size()));
+            std::copy(payload.begin(), payload.end(), array->begin());
+            try {
+                if (!s.codec)
+                    ThrowNoCodec();
+                if (std::shared_ptr<IMessageData> message = s.codec->Deserialize(*array))
+                    s.received.push_back({&DeliverReceived, std::move(message)});
+            } catch (const std::exception& e) {
+                LogDecodeFailure(s.decodeFailures, e);
+            }
+            s.pool->ReturnArray(std::move(array));
         }
-        s.pool->ReturnArray(std::move(array));
     };
     events.onReadDone = [state] { ThreadManager::ExecuteOnMainThread(state->received); };
     events.onLost = [owner, weakConnection] {

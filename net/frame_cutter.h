@@ -28,6 +28,41 @@ public:
 
     using PayloadHandler = std::function<void(std::span<const std::uint8_t>)>;
 
+    // The payloads of the complete frames one read finished, in stream order. Valid during the
+    // handler's call only: the buffer moves on after it.
+    class Payloads {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(const std::uint8_t* frame) : frame_(frame) {}
+            std::span<const std::uint8_t> operator*() const {
+                return std::span(frame_ + HeaderSize, Length());
+            }
+            Iterator& operator++() {
+                frame_ += HeaderSize + Length();
+                return *this;
+            }
+            bool operator==(const Iterator&) const = default;
+
+        private:
+            std::size_t Length() const {
+                return static_cast<std::size_t>(frame_[0] | (frame_[1] << 8));
+            }
+            const std::uint8_t* frame_;
+        };
+
+        Payloads(const std::uint8_t* frames, std::size_t bytes)
+            : frames_(frames), end_(frames + bytes) {}
+        Iterator begin() const { return Iterator(frames_); }
+        Iterator end() const { return Iterator(end_); }
+        bool empty() const { return frames_ == end_; }
+
+    private:
+        const std::uint8_t* frames_;
+        const std::uint8_t* end_;
+    };
+    using PayloadsHandler = std::function<void(const Payloads&)>;
+
     // Where the next read writes: behind the bytes held.
     std::span<std::uint8_t> FreeSpace() {
         return std::span(_receiveBuffer).subspan(_bufferPosition);
@@ -37,6 +72,10 @@ public:
     // `onPayload`, in stream order. The handler must not throw. Throws FrameTooLongError for
     // a frame longer than the buffer (the stream cannot be cut any further).
     void ProcessReceivedData(std::int32_t bytesRead, const PayloadHandler& onPayload);
+    // The same, with the read's complete payloads handed over in one call (none: no call), so
+    // that the handler's set-up is paid once per read, not once per payload. A frame too long
+    // is reported after the frames before it went to the handler.
+    void CutReceivedData(std::int32_t bytesRead, const PayloadsHandler& onPayloads);
 
     std::int32_t bufferPosition() const { return _bufferPosition; }
 

@@ -151,7 +151,7 @@ bool TcpConnection::TakeRead(const std::error_code& error, std::size_t bytesRead
         return false;
     }
     try {
-        cutter_.ProcessReceivedData(static_cast<std::int32_t>(bytesRead), events_.onPayload);
+        cutter_.CutReceivedData(static_cast<std::int32_t>(bytesRead), events_.onPayloads);
     } catch (const FrameTooLongError& e) {
         // The payloads cut before the bad frame go first.
         ReadDone();

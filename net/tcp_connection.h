@@ -26,9 +26,9 @@ namespace net {
 class TcpConnection : public std::enable_shared_from_this<TcpConnection> {
 public:
     struct Events {
-        // Worker thread: each complete payload, in stream order. Must not throw.
-        FrameCutter::PayloadHandler onPayload;
-        // Worker thread, optional: after the payloads of each read went to onPayload.
+        // Worker thread: the complete payloads of each read, in stream order. Must not throw.
+        FrameCutter::PayloadsHandler onPayloads;
+        // Worker thread, optional: after the payloads of each read went to onPayloads.
         std::function<void()> onReadDone;
         // Worker thread: once, when the server closed the connection or a read or write failed
         // (the line saying why is already logged and the socket closed).

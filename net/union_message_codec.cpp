@@ -1,7 +1,10 @@
 #include "net/union_message_codec.h"
 
+#include <vector>
+
 #include "protocol/formatters/startup.h"
 #include "protocol/messages/i_message_data_formatter.h"
+#include "protocol/msgpack/lz4_envelope.h"
 #include "protocol/msgpack/message_pack_serializer.h"
 
 namespace net {
@@ -38,22 +41,47 @@ const UnionFormatter* OwnUnion(
     return own;
 }
 
+// The union at the reader, in any form.
+std::shared_ptr<MessageCodec::IMessageData> ReadAnyForm(
+    MessagePack::MessagePackReader& reader,
+    const MessagePack::MessagePackSerializerOptions& options) {
+    const auto& formatter =
+        MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(options.Resolver());
+    // The game's own union makes each message with its control block; a union the options
+    // replaced gives its own object.
+    if (const UnionFormatter* own = OwnUnion(formatter)) {
+        return own->DeserializeShared(reader, options);
+    }
+    return std::shared_ptr<MessageCodec::IMessageData>(formatter.Deserialize(reader, options));
+}
+
+// Decompressed payloads are kept up to this size for the next one on the thread.
+constexpr std::size_t kKeptPlainCapacity = 64 * 1024;
+
 // Any other payload: an envelope to undo first, nil, or another form of the union.
 [[gnu::noinline]] std::shared_ptr<MessageCodec::IMessageData> DeserializeAnyForm(
     std::span<const std::uint8_t> payload,
     const MessagePack::MessagePackSerializerOptions& options) {
-    return MessagePackSerializer::DeserializeWith<MessageCodec::IMessageData>(
-        payload, options, [&options](MessagePack::MessagePackReader& reader) {
-            const auto& formatter =
-                MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(options.Resolver());
-            // The game's own union makes each message with its control block; a union the
-            // options replaced gives its own object.
-            if (const UnionFormatter* own = OwnUnion(formatter)) {
-                return own->DeserializeShared(reader, options);
+    return MessagePackSerializer::DecodeGuarded<MessageCodec::IMessageData>([&] {
+        if (options.Compression() != MessagePack::MessagePackCompression::None) {
+            // One thread decompresses one payload at a time: its buffer is its own.
+            thread_local std::vector<std::uint8_t> plain;
+            // Also when decompressing fails part way: a long payload's room is not kept.
+            struct Trim {
+                std::vector<std::uint8_t>& plain;
+                ~Trim() {
+                    if (plain.capacity() > kKeptPlainCapacity)
+                        std::vector<std::uint8_t>().swap(plain);
+                }
+            } trim{plain};
+            if (MessagePack::Lz4Envelope::TryDecompress(payload, plain)) {
+                MessagePack::MessagePackReader reader(plain);
+                return ReadAnyForm(reader, options);
             }
-            return std::shared_ptr<MessageCodec::IMessageData>(
-                formatter.Deserialize(reader, options));
-        });
+        }
+        MessagePack::MessagePackReader reader(payload);
+        return ReadAnyForm(reader, options);
+    });
 }
 
 }  // namespace

@@ -24,8 +24,6 @@ struct Jump {
     void (*Serialize)(MessagePackWriter&, const IMessageData&, const MessagePackSerializerOptions&);
     std::unique_ptr<IMessageData> (*Deserialize)(MessagePackReader&,
                                                  const MessagePackSerializerOptions&);
-    std::shared_ptr<IMessageData> (*DeserializeShared)(MessagePackReader&,
-                                                       const MessagePackSerializerOptions&);
 };
 
 template <typename T>
@@ -69,8 +67,7 @@ Pointer DeserializeBody(MessagePackReader& reader, const MessagePackSerializerOp
 template <typename T>
 Jump JumpOf() {
     return {typeid(T), static_cast<std::int32_t>(T::MessageType), &SerializeBody<T>,
-            &DeserializeBody<T, std::unique_ptr<IMessageData>>,
-            &DeserializeBody<T, std::shared_ptr<IMessageData>>};
+            &DeserializeBody<T, std::unique_ptr<IMessageData>>};
 }
 
 using ::ZOR::Mobile::Server::Shared::Enums::MessageTypeCount;
@@ -110,41 +107,53 @@ const Jump* JumpOfKey(std::int32_t key) {
     return &Jumps()[static_cast<std::size_t>(key - 1)];
 }
 
+using SharedBodyReader = std::shared_ptr<IMessageData> (*)(MessagePackReader&,
+                                                           const MessagePackSerializerOptions&);
+
+// The receive path's readers, index = key - 1. Only pointers, so the table is made at compile
+// time and reached without the guard of Jumps().
+constinit const std::array<SharedBodyReader, MessageTypeCount> kSharedBodies{{
+#define ZOR_UNION_SHARED_BODY(name, value, ns, kind, map) \
+    &DeserializeBody<Models::ns::name, std::shared_ptr<IMessageData>>,
+    ZOR_MESSAGE_TYPES(ZOR_UNION_SHARED_BODY)
+#undef ZOR_UNION_SHARED_BODY
+}};
+
 // The body of the class of key, one level below the union's array; nothing for a key without
-// a class (whose body is skipped).
-template <typename Pointer, typename ReadBody>
+// a class (whose body is skipped). readerOfKey(key) gives the body's reader, or nothing.
+template <typename Pointer, typename ReaderOfKey>
 [[gnu::always_inline]] inline Pointer ReadKeyedBody(MessagePackReader& reader,
                                                     const MessagePackSerializerOptions& options,
-                                                    std::int32_t key, ReadBody readBody) {
-    const Jump* jump = JumpOfKey(key);
-    if (jump == nullptr) {
+                                                    std::int32_t key, ReaderOfKey readerOfKey) {
+    const auto read = readerOfKey(key);
+    if (read == nullptr) {
         reader.Skip();
         return nullptr;
     }
-    return readBody(*jump)(reader, options);
+    return read(reader, options);
 }
 
 // The union as the writer puts it, at the reader: its array and five-byte key are taken at once.
-template <typename Pointer, typename ReadBody>
+template <typename Pointer, typename ReaderOfKey>
 [[gnu::always_inline]] inline Pointer ReadWriterForm(MessagePackReader& reader,
                                                      const MessagePackSerializerOptions& options,
-                                                     ReadBody readBody) {
+                                                     ReaderOfKey readerOfKey) {
     const std::uint8_t* p = reader.Here();
     DepthScope depth(reader, options);
     reader.Seek(p + 6);
     return ReadKeyedBody<Pointer>(
-        reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(p + 2)), readBody);
+        reader, options, static_cast<std::int32_t>(MessagePackReader::Big32(p + 2)), readerOfKey);
 }
 
-// The union's array and key around the body that readBody(jump) reads; any form but the
-// writer's goes through the reader's checked reads.
-template <typename Pointer, typename ReadBody>
+// The union's array and key around the body that readerOfKey(key) gives the reader of; any form but
+// the writer's goes through the reader's checked reads.
+template <typename Pointer, typename ReaderOfKey>
 Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions& options,
-                  ReadBody readBody) {
+                  ReaderOfKey readerOfKey) {
     const std::uint8_t* p = reader.Here();
     if (IMessageDataFormatter::IsWriterForm(
             std::span(p, static_cast<std::size_t>(reader.Limit() - p)))) {
-        return ReadWriterForm<Pointer>(reader, options, readBody);
+        return ReadWriterForm<Pointer>(reader, options, readerOfKey);
     }
     if (reader.TryReadNil()) {
         return nullptr;
@@ -153,10 +162,13 @@ Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions&
         throw InvalidOperationException(IMessageDataFormatter::InvalidUnionText);
     }
     DepthScope depth(reader, options);
-    return ReadKeyedBody<Pointer>(reader, options, reader.ReadInteger<std::int32_t>(), readBody);
+    return ReadKeyedBody<Pointer>(reader, options, reader.ReadInteger<std::int32_t>(), readerOfKey);
 }
 
-constexpr auto kSharedBody = [](const Jump& jump) { return jump.DeserializeShared; };
+constexpr auto kSharedBody = [](std::int32_t key) -> SharedBodyReader {
+    return key >= 1 && key <= MessageTypeCount ? kSharedBodies[static_cast<std::size_t>(key - 1)]
+                                               : nullptr;
+};
 
 }  // namespace
 
@@ -182,7 +194,10 @@ void IMessageDataFormatter::Serialize(MessagePackWriter& writer, const IMessageD
 std::unique_ptr<IMessageData> IMessageDataFormatter::Deserialize(
     MessagePackReader& reader, const MessagePackSerializerOptions& options) const {
     return ReadUnion<std::unique_ptr<IMessageData>>(
-        reader, options, [](const Jump& jump) { return jump.Deserialize; });
+        reader, options, [](std::int32_t key) -> decltype(Jump::Deserialize) {
+            const Jump* jump = JumpOfKey(key);
+            return jump != nullptr ? jump->Deserialize : nullptr;
+        });
 }
 
 std::shared_ptr<IMessageData> IMessageDataFormatter::DeserializeShared(

@@ -7,9 +7,21 @@ namespace MessagePack::BlockPoolDetail {
 
 namespace {
 
+// A block starts on a cache line: a message of up to a line is one line to fetch, on the
+// thread that makes it and on the one that releases it.
+constexpr std::align_val_t kBlockAlignment{64};
+
+void* NewBlock(std::size_t sizeClass) {
+    return ::operator new(SizeOf(sizeClass), kBlockAlignment);
+}
+
+void DeleteBlock(void* block) {
+    ::operator delete(block, kBlockAlignment);
+}
+
 void FreeAll(Stack& stack, std::size_t sizeClass) {
     while (stack.top != nullptr)
-        ::operator delete(Pop(stack, sizeClass));
+        DeleteBlock(Pop(stack, sizeClass));
 }
 
 // The stacks threads handed over, per size; never destroyed, since blocks are still released
@@ -93,13 +105,13 @@ void* AllocateFromDepotOrHeap(std::size_t sizeClass) {
         if (stack.top != nullptr || TakeOver(stack, sizeClass))
             return Pop(stack, sizeClass);
     }
-    return ::operator new(SizeOf(sizeClass));
+    return NewBlock(sizeClass);
 }
 
 void ReleaseToNewCacheOrHeap(void* block, std::size_t sizeClass) {
     ThreadCache* cache = ThisThreadCache();
     if (cache == nullptr) {
-        ::operator delete(block);
+        DeleteBlock(block);
         return;
     }
     Push(cache->stacks[sizeClass], block, sizeClass);

@@ -63,9 +63,9 @@ std::size_t CheckedLength(std::int64_t declared, std::size_t compressedLength) {
     return static_cast<std::size_t>(declared);
 }
 
+// Decompresses the block to output from offset on; output ends behind it.
 void DecompressBlock(std::span<const std::uint8_t> block, std::size_t length,
-                     std::vector<std::uint8_t>& output) {
-    const std::size_t offset = output.size();
+                     std::vector<std::uint8_t>& output, std::size_t offset) {
     if (length > Lz4Envelope::MaximumDecompressedLength - offset) {
         ThrowCorrupted();
     }
@@ -88,6 +88,70 @@ void CompressBlock(MessagePackWriter& writer, std::span<const std::uint8_t> plai
     p[0] = MessagePackCode::Bin32;
     MessagePackWriter::Store(p + 1, static_cast<std::uint32_t>(compressed));
     writer.Advance(5 + static_cast<std::size_t>(compressed));
+}
+
+// The block array as the writer makes it for a payload of one block: fixarray 2, the lengths'
+// extension holding one unsigned length in its shortest form, then the block as bin32. Gives the
+// declared length and the block; false for any other form, which the general reader takes.
+bool TakeSingleBlock(std::span<const std::uint8_t> input, std::int64_t& declared,
+                     std::span<const std::uint8_t>& block) {
+    const std::uint8_t* p = input.data();
+    const std::uint8_t* const end = p + input.size();
+    if (input.size() < 9 || p[0] != (MessagePackCode::MinFixArray | 2)) {
+        return false;
+    }
+    std::size_t lengthBytes = 0;
+    if ((p[1] == MessagePackCode::FixExt1 || p[1] == MessagePackCode::FixExt2) &&
+        p[2] == static_cast<std::uint8_t>(Lz4Envelope::Lz4BlockArrayExtType)) {
+        lengthBytes = p[1] == MessagePackCode::FixExt1 ? 1 : 2;
+        p += 3;
+    } else if (p[1] == MessagePackCode::Ext8 && (p[2] == 3 || p[2] == 5) &&
+               p[3] == static_cast<std::uint8_t>(Lz4Envelope::Lz4BlockArrayExtType)) {
+        lengthBytes = p[2];
+        p += 4;
+    } else {
+        return false;
+    }
+    if (static_cast<std::size_t>(end - p) < lengthBytes + 5) {
+        return false;
+    }
+    switch (lengthBytes) {
+        case 1:
+            if (p[0] > MessagePackCode::MaxFixInt) {
+                return false;
+            }
+            declared = p[0];
+            break;
+        case 2:
+            if (p[0] != MessagePackCode::UInt8) {
+                return false;
+            }
+            declared = p[1];
+            break;
+        case 3:
+            if (p[0] != MessagePackCode::UInt16) {
+                return false;
+            }
+            declared = (p[1] << 8) | p[2];
+            break;
+        default:
+            if (p[0] != MessagePackCode::UInt32) {
+                return false;
+            }
+            declared = MessagePackReader::Big32(p + 1);
+            break;
+    }
+    p += lengthBytes;
+    if (p[0] != MessagePackCode::Bin32) {
+        return false;
+    }
+    const std::uint32_t size = MessagePackReader::Big32(p + 1);
+    p += 5;
+    if (size > static_cast<std::size_t>(end - p)) {
+        return false;
+    }
+    block = std::span(p, size);
+    return true;
 }
 
 std::size_t UnsignedLength(std::size_t value) {
@@ -144,6 +208,15 @@ bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
     if (!MayBeCompressed(input)) {
         return false;
     }
+    // A chat line or any other short payload: one block, read without the general reader.
+    std::int64_t declared = 0;
+    std::span<const std::uint8_t> single;
+    if (TakeSingleBlock(input, declared, single)) {
+        // Resized, not cleared first: bytes already there need no zeros before they are
+        // overwritten.
+        DecompressBlock(single, CheckedLength(declared, single.size()), output, 0);
+        return true;
+    }
     // The header is read once: what follows it is read from where its examination stopped.
     MessagePackReader reader(input);
     ExtensionHeader header{};
@@ -157,7 +230,7 @@ bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
         MessagePackReader payload(reader.ReadRaw(header.Length));
         const auto declared = payload.ReadInteger<std::int64_t>();
         const auto block = payload.Rest();
-        DecompressBlock(block, CheckedLength(declared, block.size()), output);
+        DecompressBlock(block, CheckedLength(declared, block.size()), output, 0);
         return true;
     }
     const std::uint32_t blocks = elements - 1;
@@ -169,7 +242,7 @@ bool Lz4Envelope::TryDecompress(std::span<const std::uint8_t> input,
         if (!block) {
             ThrowCorrupted();
         }
-        DecompressBlock(*block, CheckedLength(declared, block->size()), output);
+        DecompressBlock(*block, CheckedLength(declared, block->size()), output, output.size());
     }
     return true;
 }

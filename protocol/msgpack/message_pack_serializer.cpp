@@ -10,8 +10,6 @@ namespace MessagePack {
 
 namespace {
 
-std::atomic<const MessagePackSerializerOptions*> installedOptions{nullptr};
-
 // Every set of options ever installed stays alive, so references handed out never dangle.
 std::mutex installLock;
 std::deque<MessagePackSerializerOptions>& InstalledOptions() {
@@ -21,15 +19,10 @@ std::deque<MessagePackSerializerOptions>& InstalledOptions() {
 
 }  // namespace
 
-const MessagePackSerializerOptions& MessagePackSerializer::DefaultOptions() {
-    const MessagePackSerializerOptions* options = installedOptions.load(std::memory_order_acquire);
-    return options != nullptr ? *options : MessagePackSerializerOptions::Standard();
-}
-
 void MessagePackSerializer::SetDefaultOptions(const MessagePackSerializerOptions& options) {
     std::lock_guard guard(installLock);
     InstalledOptions().push_back(options);
-    installedOptions.store(&InstalledOptions().back(), std::memory_order_release);
+    installedOptions_.store(&InstalledOptions().back(), std::memory_order_release);
 }
 
 void MessagePackSerializer::Finish(std::vector<std::uint8_t>& output,

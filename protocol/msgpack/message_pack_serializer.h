@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -21,8 +22,13 @@ namespace MessagePack {
 // Top-level encode and decode of one value, with the compression the options ask for.
 class MessagePackSerializer {
 public:
-    // The process-wide default options (Standard until some are installed).
-    static const MessagePackSerializerOptions& DefaultOptions();
+    // The process-wide default options (Standard until some are installed). Inline: every
+    // received message asks for them.
+    static const MessagePackSerializerOptions& DefaultOptions() {
+        const MessagePackSerializerOptions* options =
+            installedOptions_.load(std::memory_order_acquire);
+        return options != nullptr ? *options : MessagePackSerializerOptions::Standard();
+    }
     // Installs a copy; earlier references stay valid.
     static void SetDefaultOptions(const MessagePackSerializerOptions& options);
 
@@ -153,6 +159,8 @@ public:
     }
 
 private:
+    static inline std::atomic<const MessagePackSerializerOptions*> installedOptions_{nullptr};
+
     template <typename T>
     [[noreturn, gnu::cold, gnu::noinline]] static void ThrowSerializeFailure() {
         std::throw_with_nested(

@@ -28,11 +28,38 @@ Bytes Payload(std::size_t length, std::uint8_t seed) {
 
 struct Collector {
     std::vector<Bytes> payloads;
+    // The number of payloads in each run handed over by CutReceivedData.
+    std::vector<std::size_t> runs;
     FrameCutter::PayloadHandler handler() {
         return
             [this](std::span<const std::uint8_t> p) { payloads.emplace_back(p.begin(), p.end()); };
     }
+    FrameCutter::PayloadsHandler runHandler() {
+        return [this](const FrameCutter::Payloads& run) {
+            EXPECT_FALSE(run.empty());
+            runs.push_back(0);
+            for (std::span<const std::uint8_t> p : run) {
+                payloads.emplace_back(p.begin(), p.end());
+                ++runs.back();
+            }
+        };
+    }
 };
+
+// Copies `bytes` behind the held ones, as one read.
+std::int32_t Read(FrameCutter& cutter, const Bytes& bytes) {
+    auto space = cutter.FreeSpace();
+    EXPECT_LE(bytes.size(), space.size());
+    std::memcpy(space.data(), bytes.data(), bytes.size());
+    return static_cast<std::int32_t>(bytes.size());
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 // Writes `bytes` the way reads do: never more than the free space behind the held bytes.
 void Feed(FrameCutter& cutter, const Bytes& bytes, Collector& out) {
@@ -110,6 +137,40 @@ TEST(FrameCutterTest, FrameThatCannotFitIsAnError) {
             << length;
         EXPECT_EQ(out.payloads.size(), 1u);
     }
+}
+
+// A read's complete frames go to the handler in one run, in order; a read that completes none
+// makes no call, and a frame split over reads comes with the run of the read that ends it.
+TEST(FrameCutterTest, CompleteFramesOfAReadComeInOneRun) {
+    const Bytes a = Payload(5, 1), b = Payload(0, 0), c = Payload(300, 2), d = Payload(7, 3);
+    const Bytes stream = Concat({Frame(a), Frame(b), Frame(c), Frame(d)});
+    const std::size_t cFrameAt = Frame(a).size() + Frame(b).size();
+    FrameCutter cutter;
+    Collector out;
+    // a and b whole, c's first ten bytes.
+    cutter.CutReceivedData(Read(cutter, Bytes(stream.begin(), stream.begin() + cFrameAt + 10)),
+                           out.runHandler());
+    EXPECT_EQ(out.runs, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(cutter.bufferPosition(), 10);
+    // Still inside c: nothing to hand over.
+    cutter.CutReceivedData(
+        Read(cutter, Bytes(stream.begin() + cFrameAt + 10, stream.begin() + cFrameAt + 100)),
+        out.runHandler());
+    EXPECT_EQ(out.runs, (std::vector<std::size_t>{2}));
+    cutter.CutReceivedData(Read(cutter, Bytes(stream.begin() + cFrameAt + 100, stream.end())),
+                           out.runHandler());
+    EXPECT_EQ(out.runs, (std::vector<std::size_t>{2, 2}));
+    EXPECT_EQ(out.payloads, (std::vector<Bytes>{a, b, c, d}));
+    EXPECT_EQ(cutter.bufferPosition(), 0);
+}
+
+TEST(FrameCutterTest, RunBeforeAFrameTooLongIsHandedOverFirst) {
+    FrameCutter cutter;
+    Collector out;
+    const Bytes bytes = Concat({Frame(Payload(4, 1)), Frame(Payload(9, 2)), Bytes{0xFF, 0xFF}});
+    EXPECT_THROW(cutter.CutReceivedData(Read(cutter, bytes), out.runHandler()), FrameTooLongError);
+    EXPECT_EQ(out.runs, (std::vector<std::size_t>{2}));
+    EXPECT_EQ(cutter.bufferPosition(), 0);
 }
 
 TEST(FrameCutterTest, RefusesAReadLongerThanTheFreeSpace) {

@@ -80,14 +80,22 @@ TEST_F(AudioDeviceTest, TheMixersDecibelsReachTheDeviceBuffer) {
     const std::uint64_t quiet = device->framesMixed();
     ASSERT_TRUE(device->WaitForFrames(quiet + 4096, 10));
     const std::vector<float> mixed = Written();
-    ASSERT_GE(mixed.size(), 2 * (quiet + 4096));
 
-    // Volume 0.8 times the group's 0.5: 0.2 and -0.1, on every frame after the first sync.
-    for (std::uint64_t f = loud; f < quiet; f += 97) {
+    // The driver may write silence of its own before the first mix (a device not yet
+    // unpaused), so the file's frames are found by their sound, not by the mixed count: the
+    // first sound is the first frame mixed after the first sync.
+    std::uint64_t start = 0;
+    while (2 * start < mixed.size() && mixed[2 * start] == 0.0f)
+        ++start;
+    ASSERT_GE(start, loud);
+    const std::uint64_t end = start + (quiet - loud);
+    ASSERT_GE(mixed.size(), 2 * (end + 4096));
+    // Volume 0.8 times the group's 0.5: 0.2 and -0.1, on every frame up to the second sync.
+    for (std::uint64_t f = start; f < end; f += 97) {
         ASSERT_NEAR(mixed[2 * f], 0.2f, 1e-3f) << f;
         ASSERT_NEAR(mixed[2 * f + 1], -0.1f, 1e-3f) << f;
     }
-    for (std::uint64_t f = quiet; f < quiet + 4096; f += 97)
+    for (std::uint64_t f = end; f < end + 4096; f += 97)
         ASSERT_EQ(mixed[2 * f], 0.0f) << "-80 dB is silence";
 }
 

@@ -75,6 +75,14 @@ constexpr std::size_t kKeptPlainCapacity = 64 * 1024;
                 }
             } trim{plain};
             if (MessagePack::Lz4Envelope::TryDecompress(payload, plain)) {
+                // A compressed chat line holds the union as the writer puts it.
+                if (UnionFormatter::IsWriterForm(plain)) {
+                    if (const UnionFormatter* own = OwnUnion(
+                            MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(
+                                options.Resolver()))) {
+                        return own->DeserializeWriterForm(plain, options);
+                    }
+                }
                 MessagePack::MessagePackReader reader(plain);
                 return ReadAnyForm(reader, options);
             }

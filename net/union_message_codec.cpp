@@ -41,15 +41,20 @@ const UnionFormatter* OwnUnion(
     return own;
 }
 
-// The union at the reader, in any form.
-std::shared_ptr<MessageCodec::IMessageData> ReadAnyForm(
-    MessagePack::MessagePackReader& reader,
+// A payload with no envelope; writerForm is IsWriterForm(bytes), which the caller knows. The game's
+// own union reads its writer's form from where it lies, and makes each message with its control
+// block; a union the options replaced gives its own object.
+[[gnu::always_inline]] inline std::shared_ptr<MessageCodec::IMessageData> ReadPlain(
+    std::span<const std::uint8_t> bytes, bool writerForm,
     const MessagePack::MessagePackSerializerOptions& options) {
     const auto& formatter =
         MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(options.Resolver());
-    // The game's own union makes each message with its control block; a union the options
-    // replaced gives its own object.
-    if (const UnionFormatter* own = OwnUnion(formatter)) {
+    const UnionFormatter* own = OwnUnion(formatter);
+    if (writerForm && own != nullptr) [[likely]] {
+        return own->DeserializeWriterForm(bytes, options);
+    }
+    MessagePack::MessagePackReader reader(bytes);
+    if (own != nullptr) {
         return own->DeserializeShared(reader, options);
     }
     return std::shared_ptr<MessageCodec::IMessageData>(formatter.Deserialize(reader, options));
@@ -75,20 +80,11 @@ constexpr std::size_t kKeptPlainCapacity = 64 * 1024;
                 }
             } trim{plain};
             if (MessagePack::Lz4Envelope::TryDecompress(payload, plain)) {
-                // A compressed chat line holds the union as the writer puts it.
-                if (UnionFormatter::IsWriterForm(plain)) {
-                    if (const UnionFormatter* own = OwnUnion(
-                            MessagePack::GetFormatterWithVerify<MessageCodec::IMessageData>(
-                                options.Resolver()))) {
-                        return own->DeserializeWriterForm(plain, options);
-                    }
-                }
-                MessagePack::MessagePackReader reader(plain);
-                return ReadAnyForm(reader, options);
+                return ReadPlain(plain, UnionFormatter::IsWriterForm(plain), options);
             }
         }
-        MessagePack::MessagePackReader reader(payload);
-        return ReadAnyForm(reader, options);
+        // Not in the writer's form: Deserialize read that one itself.
+        return ReadPlain(payload, false, options);
     });
 }
 
@@ -99,15 +95,8 @@ std::shared_ptr<MessageCodec::IMessageData> UnionMessageCodec::Deserialize(
     const auto& options = MessagePackSerializer::DefaultOptions();
     // The usual payload is a plain union as the writer puts it: read from where it lies.
     if (UnionFormatter::IsWriterForm(payload)) [[likely]] {
-        return MessagePackSerializer::DecodeGuarded<IMessageData>([&] {
-            const auto& formatter =
-                MessagePack::GetFormatterWithVerify<IMessageData>(options.Resolver());
-            if (const UnionFormatter* own = OwnUnion(formatter)) [[likely]] {
-                return own->DeserializeWriterForm(payload, options);
-            }
-            MessagePack::MessagePackReader reader(payload);
-            return std::shared_ptr<IMessageData>(formatter.Deserialize(reader, options));
-        });
+        return MessagePackSerializer::DecodeGuarded<IMessageData>(
+            [&] { return ReadPlain(payload, true, options); });
     }
     return DeserializeAnyForm(payload, options);
 }

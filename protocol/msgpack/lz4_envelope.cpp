@@ -91,7 +91,7 @@ void CompressBlock(MessagePackWriter& writer, std::span<const std::uint8_t> plai
 }
 
 // The block array as the writer makes it for a payload of one block: fixarray 2, the lengths'
-// extension holding one unsigned length in its shortest form, then the block as bin32. Gives the
+// extension (fixext1, fixext2 or ext8) holding one integer, then the block as bin32. Gives the
 // declared length and the block; false for any other form, which the general reader takes.
 bool TakeSingleBlock(std::span<const std::uint8_t> input, std::int64_t& declared,
                      std::span<const std::uint8_t>& block) {
@@ -101,45 +101,25 @@ bool TakeSingleBlock(std::span<const std::uint8_t> input, std::int64_t& declared
         return false;
     }
     std::size_t lengthBytes = 0;
-    if ((p[1] == MessagePackCode::FixExt1 || p[1] == MessagePackCode::FixExt2) &&
-        p[2] == static_cast<std::uint8_t>(Lz4Envelope::Lz4BlockArrayExtType)) {
+    std::uint8_t type = 0;
+    if (p[1] == MessagePackCode::FixExt1 || p[1] == MessagePackCode::FixExt2) {
         lengthBytes = p[1] == MessagePackCode::FixExt1 ? 1 : 2;
+        type = p[2];
         p += 3;
-    } else if (p[1] == MessagePackCode::Ext8 && (p[2] == 3 || p[2] == 5) &&
-               p[3] == static_cast<std::uint8_t>(Lz4Envelope::Lz4BlockArrayExtType)) {
+    } else if (p[1] == MessagePackCode::Ext8) {
         lengthBytes = p[2];
+        type = p[3];
         p += 4;
     } else {
         return false;
     }
-    if (static_cast<std::size_t>(end - p) < lengthBytes + 5) {
+    if (type != static_cast<std::uint8_t>(Lz4Envelope::Lz4BlockArrayExtType) ||
+        static_cast<std::size_t>(end - p) < lengthBytes + 5) {
         return false;
     }
-    switch (lengthBytes) {
-        case 1:
-            if (p[0] > MessagePackCode::MaxFixInt) {
-                return false;
-            }
-            declared = p[0];
-            break;
-        case 2:
-            if (p[0] != MessagePackCode::UInt8) {
-                return false;
-            }
-            declared = p[1];
-            break;
-        case 3:
-            if (p[0] != MessagePackCode::UInt16) {
-                return false;
-            }
-            declared = (p[1] << 8) | p[2];
-            break;
-        default:
-            if (p[0] != MessagePackCode::UInt32) {
-                return false;
-            }
-            declared = MessagePackReader::Big32(p + 1);
-            break;
+    const std::uint8_t* length = p;
+    if (!MessagePackReader::TakeInteger(length, p + lengthBytes, declared)) {
+        return false;
     }
     p += lengthBytes;
     if (p[0] != MessagePackCode::Bin32) {

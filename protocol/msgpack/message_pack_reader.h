@@ -161,6 +161,27 @@ public:
         }
         return false;
     }
+    // The short string forms (fixstr, str8); the longer ones and nil are left to ReadStringView.
+    [[gnu::always_inline]] static bool TakeShortString(const std::uint8_t*& p,
+                                                       const std::uint8_t* limit,
+                                                       std::string_view& text) {
+        const auto left = static_cast<std::size_t>(limit - p);
+        std::size_t header = 0;
+        std::size_t length = 0;
+        if (left >= 1 && *p >= MessagePackCode::MinFixStr && *p <= MessagePackCode::MaxFixStr) {
+            header = 1;
+            length = *p & 0x1fu;
+        } else if (left >= 2 && *p == MessagePackCode::Str8) {
+            header = 2;
+            length = p[1];
+        }
+        if (header == 0 || left - header < length) {
+            return false;
+        }
+        text = std::string_view(reinterpret_cast<const char*>(p + header), length);
+        p += header + length;
+        return true;
+    }
     [[gnu::always_inline]] static bool TakeBoolean(const std::uint8_t*& p,
                                                    const std::uint8_t* limit, bool& value) {
         if (p != limit && (*p == MessagePackCode::True || *p == MessagePackCode::False)) {

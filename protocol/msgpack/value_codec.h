@@ -242,24 +242,12 @@ struct ValueCodec<std::string> {
             value.clear();
         }
     }
-    // The short forms (fixstr, str8) are taken where they stand; any other goes through the
-    // reader.
+    // The short forms are taken where they stand; any other goes through the reader.
     [[gnu::always_inline]] static void ReadAt(ReadCursor& cursor, std::string& value,
                                               const MessagePackSerializerOptions& options) {
-        const std::uint8_t* p = cursor.p;
-        const auto left = static_cast<std::size_t>(cursor.end - p);
-        std::size_t header = 0;
-        std::size_t length = 0;
-        if (left >= 1 && *p >= MessagePackCode::MinFixStr && *p <= MessagePackCode::MaxFixStr) {
-            header = 1;
-            length = *p & 0x1fu;
-        } else if (left >= 2 && *p == MessagePackCode::Str8) {
-            header = 2;
-            length = p[1];
-        }
-        if (header != 0 && left - header >= length) [[likely]] {
-            value.assign(reinterpret_cast<const char*>(p + header), length);
-            cursor.p = p + header + length;
+        std::string_view text;
+        if (MessagePackReader::TakeShortString(cursor.p, cursor.end, text)) [[likely]] {
+            value.assign(text);
             return;
         }
         cursor.ReadThrough(value, options);

@@ -25,7 +25,8 @@ void FrameCutter::CutReceivedData(std::int32_t bytesRead, const PayloadsHandler&
     std::int32_t start = 0;
     bool tooLong = false;
     while (held - start >= HeaderSize) {
-        const std::int32_t frameLength = (buffer[start] | (buffer[start + 1] << 8)) + HeaderSize;
+        const auto frameLength =
+            static_cast<std::int32_t>(PayloadLengthAt(buffer + start)) + HeaderSize;
         if (frameLength > BufferSize) [[unlikely]] {
             tooLong = true;
             break;

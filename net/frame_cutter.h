@@ -45,9 +45,7 @@ public:
             bool operator==(const Iterator&) const = default;
 
         private:
-            std::size_t Length() const {
-                return static_cast<std::size_t>(frame_[0] | (frame_[1] << 8));
-            }
+            std::size_t Length() const { return PayloadLengthAt(frame_); }
             const std::uint8_t* frame_;
         };
 
@@ -80,6 +78,11 @@ public:
     std::int32_t bufferPosition() const { return _bufferPosition; }
 
 private:
+    // The length field at the start of a frame.
+    static std::size_t PayloadLengthAt(const std::uint8_t* frame) {
+        return static_cast<std::size_t>(frame[0] | (frame[1] << 8));
+    }
+
     std::array<std::uint8_t, BufferSize> _receiveBuffer{};
     std::int32_t _bufferPosition = 0;
 };

@@ -89,7 +89,11 @@ constexpr bool KeysAreDense() {
 }
 static_assert(KeysAreDense(), "message keys must run from 1 without gaps");
 
-// Index = key - 1.
+// Both tables below: index = key - 1, for the keys that have a class.
+constexpr bool KeyHasClass(std::int32_t key) {
+    return key >= 1 && key <= MessageTypeCount;
+}
+
 const std::array<Jump, MessageTypeCount>& Jumps() {
     static const std::array<Jump, MessageTypeCount> jumps{{
 #define ZOR_UNION_JUMP(name, value, ns, kind, map) JumpOf<Models::ns::name>(),
@@ -101,7 +105,7 @@ const std::array<Jump, MessageTypeCount>& Jumps() {
 
 // The jump of a key, or nothing for a key without a class.
 const Jump* JumpOfKey(std::int32_t key) {
-    if (key < 1 || key > MessageTypeCount) {
+    if (!KeyHasClass(key)) {
         return nullptr;
     }
     return &Jumps()[static_cast<std::size_t>(key - 1)];
@@ -110,7 +114,7 @@ const Jump* JumpOfKey(std::int32_t key) {
 using SharedBodyReader = std::shared_ptr<IMessageData> (*)(MessagePackReader&,
                                                            const MessagePackSerializerOptions&);
 
-// The receive path's readers, index = key - 1. Only pointers, so the table is made at compile
+// The receive path's readers. Only pointers, so the table is made at compile
 // time and reached without the guard of Jumps().
 constinit const std::array<SharedBodyReader, MessageTypeCount> kSharedBodies{{
 #define ZOR_UNION_SHARED_BODY(name, value, ns, kind, map) \
@@ -166,8 +170,7 @@ Pointer ReadUnion(MessagePackReader& reader, const MessagePackSerializerOptions&
 }
 
 constexpr auto kSharedBody = [](std::int32_t key) -> SharedBodyReader {
-    return key >= 1 && key <= MessageTypeCount ? kSharedBodies[static_cast<std::size_t>(key - 1)]
-                                               : nullptr;
+    return KeyHasClass(key) ? kSharedBodies[static_cast<std::size_t>(key - 1)] : nullptr;
 };
 
 }  // namespace

@@ -123,21 +123,14 @@ public:
         std::span<const std::uint8_t> bytes,
         const MessagePackSerializerOptions* options = nullptr) {
         const MessagePackSerializerOptions& o = options != nullptr ? *options : DefaultOptions();
-        return DeserializeWith<T>(bytes, o, [&o](MessagePackReader& reader) {
+        const auto read = [&o](MessagePackReader& reader) {
             return GetFormatterWithVerify<T>(o.Resolver()).Deserialize(reader, o);
-        });
-    }
-
-    // Deserialize's envelope and error around a read of T's own: read(reader) gives the value
-    // of the (decompressed) bytes.
-    template <typename T, typename Read>
-    static auto DeserializeWith(std::span<const std::uint8_t> bytes,
-                                const MessagePackSerializerOptions& options, Read&& read) {
+        };
         return DecodeGuarded<T>([&] {
             // Plain payloads are told apart by their first bytes, once.
-            if (options.Compression() != MessagePackCompression::None &&
+            if (o.Compression() != MessagePackCompression::None &&
                 Lz4Envelope::MayBeCompressed(bytes)) {
-                auto scratch = options.Pool().Rent();
+                auto scratch = o.Pool().Rent();
                 if (Lz4Envelope::TryDecompress(bytes, scratch.Value())) {
                     MessagePackReader reader(scratch.Value());
                     return read(reader);
